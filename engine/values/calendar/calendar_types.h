@@ -1,0 +1,154 @@
+// The payloads of the four calendar types, and the two process-wide words their routines share.
+//
+// A field of a date or time may be absent: "3/5" has no year, "10時" no minute. Zero marks that, which is
+// why a time stores its hour, minute and second plus one. Fields run from least to most significant, so
+// a date or time read as one 32-bit word orders chronologically.
+//
+// Calendar routines do not raise. One that fails zeroes its output, leaves the reason in
+// `dateTimeModuleCode` and answers false; its caller passes that on with RaiseDateTimeError.
+#pragma once
+
+#include <bit>
+#include <cstdint>
+
+namespace engine {
+
+inline constexpr int kMaxYear = 9999;
+inline constexpr int kMonthsPerYear = 12;
+inline constexpr int kMaxDayOfMonth = 31;
+inline constexpr int kHoursPerDay = 24;
+inline constexpr int kMinutesPerHour = 60;
+inline constexpr int kSecondsPerMinute = 60;
+inline constexpr int32_t kHundredthsPerSecond = 100;
+inline constexpr int32_t kHundredthsPerMinute = kSecondsPerMinute * kHundredthsPerSecond;
+inline constexpr int32_t kHundredthsPerHour = kMinutesPerHour * kHundredthsPerMinute;
+inline constexpr int32_t kHundredthsPerDay = kHoursPerDay * kHundredthsPerHour;
+inline constexpr int32_t kMaxIntervalDays = 999'999'999;
+
+/// A day of the years 1 to 9999. All zero is the empty date.
+struct DateValue {
+    uint8_t day;
+    uint8_t month;
+    uint16_t year;
+
+    constexpr uint32_t Word() const { return std::bit_cast<uint32_t>(*this); }
+    /// Some field is present: the value differs from nil.
+    constexpr bool IsSet() const { return Word() != 0; }
+    /// Every field is present: the value counts as true.
+    constexpr bool IsComplete() const { return year != 0 && month != 0 && day != 0; }
+    constexpr bool operator==(const DateValue&) const = default;
+};
+
+/// A time of day. All zero is the empty time; midnight is {0, 1, 1, 1}.
+struct TimeValue {
+    uint8_t hundredths;
+    uint8_t secondPlusOne;
+    uint8_t minutePlusOne;
+    uint8_t hourPlusOne;
+
+    /// The plain fields; an absent one counts as zero.
+    constexpr int Hour() const { return hourPlusOne != 0 ? hourPlusOne - 1 : 0; }
+    constexpr int Minute() const { return minutePlusOne != 0 ? minutePlusOne - 1 : 0; }
+    constexpr int Second() const { return secondPlusOne != 0 ? secondPlusOne - 1 : 0; }
+
+    constexpr uint32_t Word() const { return std::bit_cast<uint32_t>(*this); }
+    constexpr bool IsSet() const { return Word() != 0; }
+    constexpr bool IsComplete() const { return hourPlusOne != 0 && minutePlusOne != 0 && secondPlusOne != 0; }
+    constexpr bool operator==(const TimeValue&) const = default;
+};
+
+/// A date with a time of day. Either half may be empty.
+struct DateTimeValue {
+    TimeValue time;
+    DateValue date;
+
+    constexpr bool IsSet() const { return date.IsSet() || time.IsSet(); }
+    constexpr bool IsComplete() const { return date.IsComplete() && time.IsComplete(); }
+    constexpr bool operator==(const DateTimeValue&) const = default;
+};
+
+/// A signed duration. Every part is zero or carries the sign of the whole.
+struct IntervalValue {
+    int8_t hundredths;
+    int8_t seconds;
+    int8_t minutes;
+    int8_t hours;
+    int32_t days;
+
+    constexpr bool HasTimePart() const { return (hours | minutes | seconds | hundredths) != 0; }
+    constexpr bool IsNegative() const { return (days | hours | minutes | seconds | hundredths) < 0; }
+    /// Not zero: the value differs from nil and counts as true.
+    constexpr bool IsSet() const { return days != 0 || HasTimePart(); }
+    constexpr IntervalValue operator-() const {
+        return {static_cast<int8_t>(-hundredths), static_cast<int8_t>(-seconds),
+                static_cast<int8_t>(-minutes), static_cast<int8_t>(-hours), -days};
+    }
+    constexpr bool operator==(const IntervalValue&) const = default;
+};
+
+static_assert(sizeof(DateValue) == 4 && sizeof(TimeValue) == 4);
+static_assert(sizeof(DateTimeValue) == 8 && sizeof(IntervalValue) == 8);
+
+/// What the number 1 stands for when it meets a calendar value. Dates and datetimes count the first five
+/// from day 0 and the others from 1899-12-30; times and intervals read all the others as days. Any byte
+/// not named here means RelativeDays.
+enum class CalendarUnit : uint8_t {
+    Hundredths = 0,
+    Seconds = 1,
+    Minutes = 2,
+    Hours = 3,
+    Days = 4,
+    RelativeHundredths = 8,
+    RelativeSeconds = 9,
+    RelativeMinutes = 10,
+    RelativeHours = 11,
+    RelativeDays = 12,
+};
+
+/// The unit of each calendar type. It belongs to a module: OPTION statements set it, images store it.
+struct DateTimeUnitWord {
+    CalendarUnit date = CalendarUnit::RelativeDays;
+    CalendarUnit time = CalendarUnit::Days;
+    CalendarUnit dateTime = CalendarUnit::RelativeDays;
+    CalendarUnit interval = CalendarUnit::Days;
+
+    static constexpr DateTimeUnitWord FromWord(uint32_t word) {
+        return std::bit_cast<DateTimeUnitWord>(word);
+    }
+    constexpr uint32_t Word() const { return std::bit_cast<uint32_t>(*this); }
+    constexpr bool operator==(const DateTimeUnitWord&) const = default;
+};
+
+static_assert(DateTimeUnitWord{}.Word() == 0x040C040C);
+
+/// The units of the module that is being compiled or run.
+inline constinit DateTimeUnitWord dateTimeUnitWord;
+
+/// Why a calendar routine failed; raised as engine error 200 + code.
+enum class DateTimeModuleCode : int32_t {
+    InvalidDate = 0,
+    InvalidTime = 1,
+    InvalidDateTime = 2,
+    InvalidInterval = 3,
+    BadDateText = 4,
+    BadTimeText = 5,
+    BadDateTimeText = 6,
+    BadIntervalText = 7,
+    DateOutOfRange = 8,
+    TimeOutOfRange = 9,
+    DateTimeOutOfRange = 10,
+    IntervalOutOfRange = 11,
+};
+
+/// The reason for the latest failure. Success does not clear it.
+inline constinit DateTimeModuleCode dateTimeModuleCode = DateTimeModuleCode::InvalidDate;
+
+/// How every calendar routine fails: `return FailCalendar(out, code);`.
+template <typename Payload>
+bool FailCalendar(Payload& out, DateTimeModuleCode code) {
+    out = {};
+    dateTimeModuleCode = code;
+    return false;
+}
+
+}  // namespace engine
