@@ -1,0 +1,77 @@
+// Every name of a module is interned: spellings that fold alike share one NameEntry, which remembers the
+// spelling that was met first. Entries live in the module's arena; a pool only finds them again.
+//
+// Names have an order, by signed hash and then by folded text, which shows wherever a table is listed.
+// Lookups do not use it: that hash takes too few values over names that differ only in their digits.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/values/memory/arena.h"
+
+namespace engine {
+
+/// What tells one name from another.
+struct NameKey {
+    uint32_t hash;             ///< HashName of the folded text.
+    std::wstring_view folded;  ///< Without a NUL.
+
+    bool operator==(const NameKey&) const = default;
+};
+
+struct NameEntry {
+    uint32_t hash;
+    const CountedString* spelling;  ///< As first written; null for a name only ever given folded.
+    const CountedString* folded;
+
+    NameKey Key() const;
+};
+
+/// Distinct names, numbered from 0 in the order in which they were added.
+class NameList {
+public:
+    uint32_t Count() const { return static_cast<uint32_t>(names_.size()); }
+    NameEntry* At(uint32_t position) const { return names_[position]; }
+    std::optional<uint32_t> Find(const NameKey& key) const;
+
+    /// Adds a name that is not in the list. Changes nothing when memory runs out.
+    void Add(NameEntry* name);
+
+    /// Every position, in the order of the names.
+    std::vector<uint32_t> InNameOrder() const;
+
+    /// Gives back the room kept for further names.
+    void Trim() { names_.shrink_to_fit(); }
+    /// Makes room for further names again.
+    void RestoreGrowth();
+    void Clear() noexcept { *this = {}; }
+
+private:
+    struct KeyHash {
+        size_t operator()(const NameKey& key) const;
+    };
+
+    std::vector<NameEntry*> names_;
+    std::unordered_map<NameKey, uint32_t, KeyHash> positions_;
+};
+
+class NamePool : public NameList {};
+
+/// The pool's entry for a folded name. A new entry has no spelling yet.
+NameEntry* InternName(NamePool& pool, Arena& arena, const NameKey& key);
+
+/// The same, giving `spelling` (which may be null) to an entry that has none.
+NameEntry* InternName(NamePool& pool, Arena& arena, const NameKey& key, const CountedString* spelling);
+
+/// The pool's entry for a name as it is written.
+NameEntry* InternNameText(NamePool& pool, Arena& arena, const CountedString* text);
+
+inline void RestoreNamePoolGrowth(NamePool& pool) {
+    pool.RestoreGrowth();
+}
+
+}  // namespace engine
