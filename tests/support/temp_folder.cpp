@@ -1,0 +1,52 @@
+#include "tests/support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "classlib/win32.h"
+
+namespace test {
+
+namespace fs = std::filesystem;
+
+TempFolder::TempFolder() {
+    static int serial = 0;
+    do {
+        path_ = fs::temp_directory_path() /
+                ("test-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(++serial));
+    } while (!fs::create_directory(path_));
+}
+
+TempFolder::~TempFolder() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+}
+
+void WriteBytes(const fs::path& file, std::string_view bytes) {
+    fs::create_directories(file.parent_path());
+    std::ofstream stream(file, std::ios::binary);
+    EXPECT_TRUE(stream.write(bytes.data(), bytes.size()).flush()) << file;
+}
+
+std::string ReadBytes(const fs::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+std::string AnsiPath(const fs::path& path) {
+    const std::wstring& wide = path.native();
+    std::string text(2 * wide.size(), '\0');
+    text.resize(
+        WideCharToMultiByte(CP_ACP, 0, wide.data(), wide.size(), text.data(), text.size(), nullptr, nullptr));
+    return text;
+}
+
+fs::path BuiltFile(const fs::path& name) {
+    wchar_t self[MAX_PATH];
+    GetModuleFileNameW(nullptr, self, MAX_PATH);
+    return fs::path(self).replace_filename(name);
+}
+
+}  // namespace test
