@@ -1,0 +1,31 @@
+// Signed 64-bit numbers taken apart into sign and magnitude. Working on magnitudes makes rounding half
+// away from zero a plain rounding up, and needs no special case for the most negative number.
+#pragma once
+
+#include <cstdint>
+#include <limits>
+
+#include "engine/values/numbers/numeric_status.h"
+
+namespace engine {
+
+constexpr uint64_t MagnitudeOf(int64_t value) {
+    return value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+}
+
+/// Puts sign and magnitude together again; an overflow when Integer cannot hold the number.
+template <typename Integer>
+NumericStatus StoreSigned(Integer& out, bool negative, uint64_t magnitude) {
+    const uint64_t limit =
+        MagnitudeOf(negative ? std::numeric_limits<Integer>::min() : std::numeric_limits<Integer>::max());
+    if (magnitude > limit) return FailWith(NumericCode::Overflow);
+    out = static_cast<Integer>(negative ? 0 - magnitude : magnitude);
+    return NumericStatus::Done;
+}
+
+/// value = value * factor + addend. False when that leaves 64 bits.
+inline bool MultiplyAdd(uint64_t& value, uint64_t factor, uint64_t addend) {
+    return !__builtin_mul_overflow(value, factor, &value) && !__builtin_add_overflow(value, addend, &value);
+}
+
+}  // namespace engine
