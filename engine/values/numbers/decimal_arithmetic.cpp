@@ -268,7 +268,8 @@ NumericStatus DecimalSqrt(DecimalValue& out, const DecimalValue& a) {
         MultiplyDigitsBySmall(root, root, 10, digit);
         rootDigits[count++] = static_cast<char>('0' + digit);
     }
-    return WideDecimal::OfDecimalDigits(false, {rootDigits, count}, operand.exponent + 1).Finish(out, !isExact());
+    return WideDecimal::OfDecimalDigits(false, {rootDigits, count}, operand.exponent + 1)
+        .Finish(out, !isExact());
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "engine/values/errors/engine_error.h"
 #include "engine/values/numbers/decimal.h"
 
 namespace engine {
@@ -19,7 +20,7 @@ struct NumberScanState {
     int32_t integer = 0;
     double real = 0;
     DecimalValue decimal{};
-    int32_t error = 0;  ///< The engine error number of a faulty number; the scanner does not raise it.
+    EngineError error = EngineError::None;  ///< Of a faulty number; the scanner does not raise it.
 };
 
 /// Scans NUL-terminated text. A number is a Decimal in decimal mode; otherwise an Integer when it is

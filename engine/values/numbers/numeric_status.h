@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "engine/values/errors/raise.h"
+
 namespace engine {
 
 enum class NumericStatus : int32_t { Failed = -1, Done = 0, Warning = 1 };
@@ -43,6 +45,8 @@ inline NumericStatus WarnOf(NumericCode code) {
 }
 
 /// Raises the engine error of NumericModuleCode when the status is Failed.
-void RaiseIfFailed(NumericStatus status);
+inline void RaiseIfFailed(NumericStatus status) {
+    if (Failed(status)) RaiseNumericError();
+}
 
 }  // namespace engine
