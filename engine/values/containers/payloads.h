@@ -16,6 +16,7 @@ struct ArrayValue {
     TypeDescriptor* shape;  ///< The array's own copy, with its bounds and its element type.
     uint32_t count;         ///< The product of the dimension counts.
     ValueRecord* elements;  ///< Row-major.
+    uint32_t spare;         ///< Room for further elements, kept by an array that has been resized.
 };
 
 struct AssocArrayValue {

@@ -1,0 +1,25 @@
+#include "engine/values/streams/binary_payload.h"
+
+#include "engine/values/memory/heap.h"
+#include "engine/values/text/byte_holder.h"
+
+namespace engine {
+
+void SetBinaryValue(ValueRecord& value, uint32_t length, const uint8_t* bytes, BinaryMode mode) {
+    if (mode == BinaryMode::Copy) return SetBinaryValue(value, {bytes, length});
+    value.Set(BaseTypeWord(TypeCode::Binary).With(static_cast<TypeMask>(mode)), BinaryPayload{length, bytes});
+}
+
+void FreeBinaryValue(BinaryPayload& payload) noexcept {
+    FreeBytes(payload.bytes);
+    payload = {};
+}
+
+uint8_t* ResizeBinaryValue(BinaryPayload& payload, uint32_t length) {
+    void* old = const_cast<uint8_t*>(payload.bytes);
+    auto* bytes = static_cast<uint8_t*>(ReallocBytes(old, payload.length, length));
+    payload = {length, bytes};
+    return bytes;
+}
+
+}  // namespace engine
