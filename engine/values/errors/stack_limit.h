@@ -13,6 +13,14 @@ inline constexpr std::uintptr_t kStackReserve = 128 * 1024;
 /// Replaces even a pending error by "out of stack", and needs no memory to do so.
 [[noreturn, gnu::cold]] void RaiseStackExhausted();
 
+/// True from RaiseStackExhausted until RestoreStackGuardPage finds the stack unwound; errors get no place
+/// then.
+bool IsStackExhausted() noexcept;
+
+/// For catch sites, once the stack has unwound: prepares the thread for its next overflow, and gives the
+/// error its place. Does nothing unless the stack was exhausted.
+void RestoreStackGuardPage() noexcept;
+
 /// The lowest address of the calling thread's stack. It is read from the thread's environment block, as
 /// GetCurrentThreadStackLimits does, so the limit is right on whichever thread enters the engine.
 inline std::uintptr_t StackLowEnd() noexcept {
