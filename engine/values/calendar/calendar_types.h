@@ -46,6 +46,12 @@ struct TimeValue {
     uint8_t minutePlusOne;
     uint8_t hourPlusOne;
 
+    /// The complete time with these plain fields.
+    static constexpr TimeValue FromFields(int hour, int minute, int second, int hundredths) {
+        return {static_cast<uint8_t>(hundredths), static_cast<uint8_t>(second + 1),
+                static_cast<uint8_t>(minute + 1), static_cast<uint8_t>(hour + 1)};
+    }
+
     /// The plain fields; an absent one counts as zero.
     constexpr int Hour() const { return hourPlusOne != 0 ? hourPlusOne - 1 : 0; }
     constexpr int Minute() const { return minutePlusOne != 0 ? minutePlusOne - 1 : 0; }
