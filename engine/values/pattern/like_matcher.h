@@ -1,0 +1,33 @@
+// Finds a compiled pattern in a text.
+//
+// A block that starts later never ends earlier. So if the rest of the pattern cannot follow a block's
+// leftmost placement, it cannot follow any other, and no block is ever placed twice: the time is bounded by
+// the product of the two lengths, however many stars there are, and nothing recurses or allocates.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "engine/values/pattern/like_pattern.h"
+
+namespace engine {
+
+struct LikeMatch {
+    uint32_t start;
+    uint32_t end;
+};
+
+/// The leftmost match that starts at `from` or later. A star takes as little as it can, except that a final
+/// one takes the rest of the subject.
+std::optional<LikeMatch> FindLikeForward(const CLikePattern& pattern, std::wstring_view subject, uint32_t from);
+/// The rightmost match that starts at `from` or earlier.
+std::optional<LikeMatch> FindLikeBackward(const CLikePattern& pattern, std::wstring_view subject,
+                                          uint32_t from);
+
+/// The position behind the next visible character; none at the end of the subject.
+std::optional<uint32_t> StepLikeForward(std::wstring_view subject, uint32_t position, LikeOptions options);
+/// The position of the previous visible character; none at the start.
+std::optional<uint32_t> StepLikeBackward(std::wstring_view subject, uint32_t position, LikeOptions options);
+
+}  // namespace engine
