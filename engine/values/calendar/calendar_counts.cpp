@@ -63,7 +63,8 @@ int32_t DayNumberOfJanFirst(int32_t year) {
 bool DateToDayNumber(DateValue date, int32_t& dayNumber) {
     if (!date.IsComplete()) return FailCalendar(dayNumber, InvalidDate);
     dayNumber = DayNumberOfJanFirst(date.year) + DaysBeforeMonth(date.year, date.month) + date.day - 1;
-    if (date.year == kReformYear && date.month == kReformMonth && date.day >= kFirstDroppedDay + kDroppedDays) {
+    if (date.year == kReformYear && date.month == kReformMonth &&
+        date.day >= kFirstDroppedDay + kDroppedDays) {
         dayNumber -= kDroppedDays;
     }
     return true;

@@ -36,14 +36,15 @@ bool ScanOrFail(Payload& out, const wchar_t* text, DateParseContext& context, St
     return FailCalendar(out, result == ScanResult::Malformed ? outcomes.malformed : outcomes.outOfRange);
 }
 
-ParsedCalendarKind ParseMoment(DateTimeValue& dateTime, const wchar_t* text, ParseMode mode, StateTable table) {
+ParsedCalendarKind ParseMoment(DateTimeValue& dateTime, const wchar_t* text, ParseMode mode,
+                               StateTable table) {
     DateParseContext context(mode);
     const auto plain = [&context](Field field) { return context[field].value_or(0); };
     const auto plusOne = [&context](Field field) { return context[field] ? *context[field] + 1 : 0; };
     const bool parsed = ScanOrFail(dateTime, text, context, table) &&
-                        MakeDateTimeValue(dateTime, plain(Field::Year), plain(Field::Month), plain(Field::Day),
-                                          plusOne(Field::Hour), plusOne(Field::Minute), plusOne(Field::Second),
-                                          plain(Field::Hundredths));
+                        MakeDateTimeValue(dateTime, plain(Field::Year), plain(Field::Month),
+                                          plain(Field::Day), plusOne(Field::Hour), plusOne(Field::Minute),
+                                          plusOne(Field::Second), plain(Field::Hundredths));
     return parsed ? OutcomesOf(context.mode).kind : ParsedCalendarKind::Failed;
 }
 

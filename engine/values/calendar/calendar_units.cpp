@@ -70,7 +70,8 @@ double TimeToUnits(TimeValue time) {
 }
 
 double IntervalToUnits(IntervalValue interval) {
-    return static_cast<double>(IntervalToHundredths(interval)) / DurationUnitLength(dateTimeUnitWord.interval);
+    return static_cast<double>(IntervalToHundredths(interval)) /
+           DurationUnitLength(dateTimeUnitWord.interval);
 }
 
 bool FromUnits(DateValue& date, int32_t units) {

@@ -20,7 +20,8 @@ struct LikeMatch {
 
 /// The leftmost match that starts at `from` or later. A star takes as little as it can, except that a final
 /// one takes the rest of the subject.
-std::optional<LikeMatch> FindLikeForward(const CLikePattern& pattern, std::wstring_view subject, uint32_t from);
+std::optional<LikeMatch> FindLikeForward(const CLikePattern& pattern, std::wstring_view subject,
+                                         uint32_t from);
 /// The rightmost match that starts at `from` or earlier.
 std::optional<LikeMatch> FindLikeBackward(const CLikePattern& pattern, std::wstring_view subject,
                                           uint32_t from);

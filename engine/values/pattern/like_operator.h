@@ -8,8 +8,8 @@
 namespace engine {
 
 class CLikeSearch;
+class ValueAllocator;
 struct CountedString;
-struct ValueAllocator;
 struct ValueRecord;
 
 bool LikeMatchText(const CountedString& subject, const CountedString& pattern);
@@ -18,9 +18,9 @@ bool ApplyMatch(const ValueRecord& subject, const ValueRecord& pattern);
 
 /// Builds a search for a constant pattern in the compile context's arena, under the current options. The
 /// node that keeps it ends it with DestroyLikeConstant; GetPatternText gives the pattern back for an image.
-CLikeSearch* CompileLikeConstant(ValueAllocator& arena, const CountedString& pattern);
+CLikeSearch* CompileLikeConstant(const ValueAllocator& arena, const CountedString& pattern);
 /// Always null: a constant MATCH pattern is not kept.
-CLikeSearch* CompileMatchConstant(ValueAllocator& arena, const CountedString& pattern);
+CLikeSearch* CompileMatchConstant(const ValueAllocator& arena, const CountedString& pattern);
 /// Frees what the search holds on the heap; its own bytes go with the arena. Null is allowed.
 void DestroyLikeConstant(CLikeSearch* search) noexcept;
 

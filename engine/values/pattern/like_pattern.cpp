@@ -99,7 +99,8 @@ void CLikePattern::AddItem(SegmentKind kind, wchar_t unit) {
 }
 
 void CLikePattern::BuildSkipTable() {
-    // Skipping needs a literal to cover a known number of the subject's units. With these options it does not.
+    // Skipping needs a literal to cover a known number of the subject's units. With these options it does
+    // not.
     if (options_ & (kLikeIgnoreWidth | kLikeIgnoreControls)) return;
     const auto literal = std::ranges::find(segments_, Literal, &LikeSegment::kind);
     if (literal == segments_.end()) return;

@@ -10,7 +10,8 @@ namespace {
 using enum LikeFailure;
 
 CountedString* Splice(std::wstring_view before, std::wstring_view middle, std::wstring_view after) {
-    CountedString* const text = AllocCountedString(uint64_t{1} + before.size() + middle.size() + after.size());
+    CountedString* const text =
+        AllocCountedString(uint64_t{1} + before.size() + middle.size() + after.size());
     wchar_t* end = text->Units();
     for (const std::wstring_view piece : {before, middle, after}) end = std::ranges::copy(piece, end).out;
     *end = 0;
@@ -117,7 +118,8 @@ uint32_t CLikeSearch::CopyReplacement(wchar_t* buffer, uint32_t capacity) {
 }
 
 bool CLikeSearch::Replace() {
-    if (!Require(replacement_ != nullptr, NoReplacement) || !Require(cursor_.subject.has_value(), NoSubject) ||
+    if (!Require(replacement_ != nullptr, NoReplacement) ||
+        !Require(cursor_.subject.has_value(), NoSubject) ||
         !Require(cursor_.holder != nullptr, FixedSubject) || !Require(cursor_.match.has_value(), NoMatch)) {
         return false;
     }

@@ -36,9 +36,9 @@ inline constexpr size_t kFieldCount = static_cast<size_t>(Field::IntervalSeconds
 using Fields = std::initializer_list<Field>;
 
 enum class TokenResult {
-    NoMatch,       ///< Not this token; the position has not moved.
-    Accepted,      ///< The next state is one of this table.
-    TimeFollows,   ///< Accepted; the next state is one of the time table.
+    NoMatch,      ///< Not this token; the position has not moved.
+    Accepted,     ///< The next state is one of this table.
+    TimeFollows,  ///< Accepted; the next state is one of the time table.
     Malformed,
     OutOfRange,
 };
