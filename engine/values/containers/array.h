@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "engine/values/containers/payloads.h"
@@ -78,6 +79,8 @@ ValueRecord* ArrayElementAt(const ArrayValue& array, std::span<const ValueRecord
 UniqueBlock<TypeDescriptor> MakeArrayShape(std::span<const ArrayBound> bounds, const TypeDescriptor* element);
 
 uint32_t ArrayElementCount(const TypeDescriptor& shape);
+/// Nothing, in place of the exception, for a negative count or too many elements.
+std::optional<uint32_t> TryArrayElementCount(const TypeDescriptor& shape);
 
 /// Makes the value an owned array: of nil elements under a copy of the shape, or empty for a null shape.
 void InitArrayValue(ValueRecord& value, const TypeDescriptor* shape);

@@ -15,6 +15,7 @@
 
 namespace engine {
 
+struct ArrayBound;
 struct CountedString;
 struct StructTypeRecord;
 struct TypeDescriptor;
@@ -26,6 +27,9 @@ constexpr uint32_t kImageFormatVersion = 3;
 
 /// Throws the OLE exception for data that is not what its reader expects.
 [[noreturn]] void ThrowBadFormat();
+
+/// Raises an error for any version but kValueStreamVersion.
+void CheckValueStreamVersion(uint32_t version);
 
 /// Raises an error for an image format that is newer than this engine's.
 void CheckImageFormatVersion(uint32_t version);
@@ -121,13 +125,16 @@ public:
     /// A text with a count of at least 1 that ends in NUL. It is valid while the stream and its data are.
     const CountedString* TakeCountedString();
 
+    /// One dimension of an array, all of whose subscripts are 32-bit integers.
+    ArrayBound TakeBound();
+
     // Values. A value stream is a header and one item.
 
     void WriteHeader();
     void WriteItem(const ValueRecord& value);
 
     /// Both overwrite `out` without releasing it. After a failure it holds what was read so far, or nil,
-    /// and the caller releases it.
+    /// and the caller releases it. Read only constants into an arena: nothing there is ever released.
     void ReadValue(ValueRecord& out, ValueAllocator allocator = {}, ItemKinds kinds = ItemKinds::Any);
     void ReadItem(ValueRecord& out, uint32_t version, ValueAllocator allocator = {},
                   ItemKinds kinds = ItemKinds::Any);

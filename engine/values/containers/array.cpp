@@ -1,0 +1,268 @@
+#include "engine/values/containers/array.h"
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <utility>
+
+#include "classlib/scope_exit.h"
+#include "engine/values/containers/assoc_array.h"
+#include "engine/values/conversion/conversions.h"
+#include "engine/values/conversion/declared_types.h"
+#include "engine/values/errors/raise.h"
+#include "engine/values/errors/stack_limit.h"
+
+namespace engine {
+namespace {
+
+using Bounds = std::span<const ArrayBound>;
+
+constexpr uint64_t kMaxElements = kMaxBlockSize / sizeof(ValueRecord);
+
+void MarkDeclared(ValueRecord& element, const TypeDescriptor* elementType) {
+    element.descriptor = elementType;
+    element.type = element.type.With(kDeclaredBit);
+}
+
+/// Fills an element that owns nothing with a value that needs no conversion.
+void MoveIntoElement(const ArrayValue& array, uint32_t index, ValueRecord& value) noexcept {
+    ValueRecord& element = array.elements[index];
+    MoveValueRaw(element, value);
+    if (array.shape->element && !element.IsNil()) MarkDeclared(element, array.shape->element);
+}
+
+void ClearElements(std::span<ValueRecord> elements) noexcept {
+    for (ValueRecord& element : elements) ClearValue(element);
+}
+
+/// Assigns a value that owns its payload. Converting it may run a macro that resizes the array.
+void AssignElement(ArrayValue& array, uint32_t index, ValueRecord& value, bool convert) {
+    if (convert) {
+        const TypeDescriptor elementType = *array.shape->element;
+        CoerceToElementType(value, elementType);
+        MakeValueOwned(value);
+    }
+    if (index >= array.count) RaiseRuntimeError(EngineError::UndefinedSubscript);
+    ValueHolder old;
+    MoveValueRaw(old, array.elements[index]);
+    MoveIntoElement(array, index, value);
+}
+
+bool NeedsConversion(const TypeDescriptor* wanted, const TypeDescriptor* given) {
+    return wanted && (!given || CompareTypeDescriptors(*wanted, *given) != DescriptorMatch::Same);
+}
+
+/// Takes the values out of `source`. `base` is the flat index over the dimensions before this one.
+void FillDimension(ArrayValue& target, size_t dimension, uint32_t base, const AssocArrayValue& source) {
+    CheckStackLimit();
+    for (AssocEntry* entry = source.first; entry; entry = entry->next) {
+        const Bounds bounds = BoundsOf(target);
+        uint32_t index = base;
+        if (entry->hasTextKey || dimension >= bounds.size() ||
+            !AdvanceFlatIndex(index, bounds[dimension], entry->keyWord)) {
+            RaiseRuntimeError(EngineError::UndefinedSubscript);
+        }
+        if (dimension + 1 == bounds.size()) {
+            AssignElement(target, index, entry->value, ElementTypeOf(target) != nullptr);
+        } else if (entry->value.Is(TypeCode::AssocArray)) {
+            FillDimension(target, dimension + 1, index, AssocOf(entry->value));
+        } else {
+            RaiseRuntimeError(EngineError::ArrayShapeMismatch);
+        }
+    }
+}
+
+/// Stores the elements that `bounds` spans from `next` on, and advances `next` over them.
+void StoreDimension(AssocArrayValue& target, Bounds bounds, const ValueRecord*& next) {
+    CheckStackLimit();
+    for (int32_t offset = 0; offset < bounds[0].count; ++offset) {
+        ValueHolder value;
+        if (bounds.size() == 1) {
+            CopyValue(value, *next++);
+        } else {
+            InitEmptyAssocValue(value);
+            StoreDimension(AssocOf(value), bounds.subspan(1), next);
+        }
+        SetAssocItemByNumber(target, bounds[0].lower + offset, value);
+    }
+}
+
+/// The flat index under `to` of the element at `index` under `from`, if its subscripts exist there.
+std::optional<uint32_t> TranslateIndex(uint32_t index, Bounds from, Bounds to) {
+    uint32_t translated = 0;
+    uint32_t stride = 1;
+    for (size_t fromEnd = 1; fromEnd <= std::max(from.size(), to.size()); ++fromEnd) {
+        const ArrayBound before = fromEnd <= from.size() ? from[from.size() - fromEnd]
+                                                         : ArrayBound{1, to[to.size() - fromEnd].lower};
+        const ArrayBound after = fromEnd <= to.size() ? to[to.size() - fromEnd] : ArrayBound{1, before.lower};
+        const int64_t offset = int64_t{before.lower} + index % before.count - after.lower;
+        if (offset < 0 || offset >= after.count) return std::nullopt;
+        translated += static_cast<uint32_t>(offset) * stride;
+        stride *= after.count;
+        index /= before.count;
+    }
+    return translated;
+}
+
+/// Whether the shape only moves the end of the first dimension, so that every element keeps its flat index.
+bool KeepsLayout(const ArrayValue& array, const TypeDescriptor& shape) {
+    const Bounds before = BoundsOf(array);
+    const Bounds after = shape.Bounds();
+    return !after.empty() && before.size() == after.size() && before[0].lower == after[0].lower &&
+           std::ranges::equal(before.subspan(1), after.subspan(1)) && array.shape->element == shape.element;
+}
+
+/// Spare elements are nil, like those that a shrinking array gives up.
+void ResizeInPlace(ArrayValue& array, const TypeDescriptor& shape, uint32_t count) noexcept {
+    const uint32_t oldCount = std::exchange(array.count, count);
+    array.spare = array.spare + oldCount - count;
+    array.shape->Bounds()[0] = shape.Bounds()[0];
+    if (count < oldCount) ClearElements({array.elements + count, oldCount - count});
+}
+
+void CreateWithSpare(ArrayValue& array, const TypeDescriptor& shape, uint32_t spare) {
+    array = {};
+    CopyArrayShape(array, shape);
+    classlib::ScopeExit undo([&] {
+        FreeBytes(array.shape);
+        array = {};
+    });
+    array.spare = spare;
+    FillNilElements(array);
+    undo.Dismiss();
+}
+
+void Rebuild(ArrayValue& array, const TypeDescriptor& shape, uint32_t spare) {
+    ArrayValue rebuilt;
+    CreateWithSpare(rebuilt, shape, spare);
+    for (uint32_t index = 0; index < array.count; ++index) {
+        if (const auto place = TranslateIndex(index, BoundsOf(array), shape.Bounds())) {
+            MoveIntoElement(rebuilt, *place, array.elements[index]);
+        }
+    }
+    ArrayValue old = std::exchange(array, rebuilt);
+    FreeArrayValue(old);
+}
+
+}  // namespace
+
+ValueRecord* ArrayElementAt(const ArrayValue& array, std::span<const ValueRecord> subscripts) {
+    if (!array.shape || subscripts.size() != array.shape->dimensionCount) return nullptr;
+    uint32_t index = 0;
+    for (size_t dimension = 0; dimension < subscripts.size(); ++dimension) {
+        // The conversion may run a macro that resizes the array, so the shape is read afresh after it.
+        const int32_t subscript = ValueAsInt32(subscripts[dimension]);
+        const Bounds bounds = BoundsOf(array);
+        if (dimension >= bounds.size() || !AdvanceFlatIndex(index, bounds[dimension], subscript)) return nullptr;
+    }
+    return index < array.count ? &GetArrayElement(array, index) : nullptr;
+}
+
+UniqueBlock<TypeDescriptor> MakeArrayShape(Bounds bounds, const TypeDescriptor* element) {
+    if (bounds.size() > UINT16_MAX) ThrowOutOfMemory();
+    void* storage = AllocBytes(ArrayDescriptorSize(bounds.size(), element != nullptr));
+    UniqueBlock<TypeDescriptor> shape(new (storage) TypeDescriptor(TypeCode::Array));
+    shape->dimensionCount = static_cast<uint16_t>(bounds.size());
+    void* afterBounds = std::ranges::copy(bounds, shape->Bounds().data()).out;
+    shape->element = element ? new (afterBounds) TypeDescriptor(*element) : nullptr;
+    return shape;
+}
+
+std::optional<uint32_t> TryArrayElementCount(const TypeDescriptor& shape) {
+    uint64_t count = 1;
+    for (const ArrayBound bound : shape.Bounds()) {
+        if (bound.count < 0) return std::nullopt;
+        count = std::min(count * bound.count, kMaxElements + 1);
+    }
+    if (count > kMaxElements) return std::nullopt;
+    return static_cast<uint32_t>(count);
+}
+
+uint32_t ArrayElementCount(const TypeDescriptor& shape) {
+    const auto count = TryArrayElementCount(shape);
+    if (!count) ThrowOutOfMemory();
+    return *count;
+}
+
+void InitArrayValue(ValueRecord& value, const TypeDescriptor* shape) {
+    value.type = OwnedTypeWord(TypeCode::Array);
+    InitArrayPayload(ArrayOf(value), shape);
+}
+
+void InitArrayPayload(ArrayValue& array, const TypeDescriptor* shape) {
+    array = {};
+    if (shape) CreateArrayValue(array, *shape);
+}
+
+void CreateArrayValue(ArrayValue& array, const TypeDescriptor& shape) {
+    CreateWithSpare(array, shape, 0);
+}
+
+void CopyArrayShape(ArrayValue& array, const TypeDescriptor& shape) {
+    const uint32_t count = ArrayElementCount(shape);
+    array = {CopyArrayTypeDescriptor(AllocBytes(TypeDescriptorSize(&shape)), shape), count, nullptr, 0};
+}
+
+void FillNilElements(ArrayValue& array) {
+    const uint32_t capacity = array.count + array.spare;
+    array.elements = AllocItems<ValueRecord>(capacity);
+    std::uninitialized_value_construct_n(array.elements, capacity);
+}
+
+void CopyArrayValue(ArrayValue& target, const ArrayValue& source) {
+    CheckStackLimit();
+    ValueHolder copy;
+    InitArrayValue(copy, source.shape);
+    for (uint32_t index = 0; index < std::min(source.count, ArrayOf(copy).count); ++index) {
+        ValueRecord element;
+        DuplicateValue(element, source.elements[index]);
+        MoveIntoElement(ArrayOf(copy), index, element);
+    }
+    target = std::exchange(ArrayOf(copy), {});
+}
+
+void FreeArrayValue(ArrayValue& array) noexcept {
+    const ArrayValue doomed = std::exchange(array, {});
+    for (ValueRecord& element : ElementsOf(doomed)) ReleaseValueIfOwned(element);
+    FreeBytes(doomed.elements);
+    FreeBytes(doomed.shape);
+}
+
+void AssignArrayEqualShape(ArrayValue& target, const ArrayValue& source) {
+    if (target.count != source.count || !std::ranges::equal(BoundsOf(target), BoundsOf(source))) {
+        RaiseRuntimeError(EngineError::ArrayShapeMismatch);
+    }
+    const bool convert = NeedsConversion(ElementTypeOf(target), ElementTypeOf(source));
+    ValueHolder copy;
+    InitArrayValue(copy, nullptr);
+    CopyArrayValue(ArrayOf(copy), source);
+    for (uint32_t index = 0; ValueRecord& element : ElementsOf(ArrayOf(copy))) {
+        AssignElement(target, index++, element, convert && !element.IsNil() && ElementTypeOf(target));
+    }
+}
+
+void AssignArrayFromAssoc(ArrayValue& target, const AssocArrayValue& source) {
+    ValueHolder copy;
+    InitEmptyAssocValue(copy);
+    CopyAssocArray(AssocOf(copy), source);
+    ClearElements(ElementsOf(target));
+    FillDimension(target, 0, 0, AssocOf(copy));
+}
+
+void ResizeArrayValue(ArrayValue& array, const TypeDescriptor& shape) {
+    const uint32_t count = ArrayElementCount(shape);
+    if (!KeepsLayout(array, shape)) return Rebuild(array, shape, 0);
+
+    // An array that is lengthened step by step gets room to spare, and gives it back when half is unused.
+    const uint32_t capacity = array.count + array.spare;
+    if (count <= capacity && count >= capacity / 2) return ResizeInPlace(array, shape, count);
+    const uint32_t grown = std::min<uint64_t>(capacity + capacity / 2, kMaxElements);
+    Rebuild(array, shape, count > capacity && count < grown ? grown - count : 0);
+}
+
+void ArrayToAssoc(AssocArrayValue& target, const ArrayValue& source) {
+    const ValueRecord* next = source.elements;
+    if (!BoundsOf(source).empty()) StoreDimension(target, BoundsOf(source), next);
+}
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#include "engine/values/streams/mem_stream.h"
+
+#include "classlib/exception.h"
+#include "engine/values/errors/raise.h"
+#include "engine/values/record/type_descriptor.h"
+#include "engine/values/text/string_layout.h"
+
+namespace engine {
+
+void ThrowBadFormat() {
+    classlib::ThrowOleException(CTL_E_INVALIDFILEFORMAT);
+}
+
+void CheckValueStreamVersion(uint32_t version) {
+    if (version != kValueStreamVersion) RaiseRuntimeError(EngineError::BadFileVersion);
+}
+
+void CheckImageFormatVersion(uint32_t version) {
+    if (version > kImageFormatVersion) RaiseRuntimeError(EngineError::BadFileVersion);
+}
+
+uint8_t* CMemStream::Reserve(uint64_t bytes) {
+    if (bytes > Remaining()) classlib::ThrowMemoryException();
+    uint8_t* reserved = IsMeasuring() ? nullptr : base_ + cursor_;
+    cursor_ += static_cast<uint32_t>(bytes);
+    return reserved;
+}
+
+void CMemStream::PutBytes(const void* data, uint64_t bytes) {
+    uint8_t* reserved = Reserve(bytes);
+    if (reserved && bytes != 0) std::memcpy(reserved, data, static_cast<size_t>(bytes));
+}
+
+void CMemStream::PutCountedString(const CountedString* text) {
+    PutBytes(text, text->ByteSize());
+}
+
+const CountedString* CMemStream::TakeCountedString() {
+    const uint8_t* start = PeekBytes(sizeof(CountedString));
+    const uint32_t count = TakeCount(sizeof(wchar_t));
+    if (count == 0) ThrowBadFormat();
+    const uint8_t* units = Take((count - 1) * sizeof(wchar_t));
+    if (Take<wchar_t>() != L'\0') ThrowBadFormat();
+
+    if (reinterpret_cast<uintptr_t>(start) % alignof(CountedString) == 0) {
+        return reinterpret_cast<const CountedString*>(start);
+    }
+    CountedString* copy = ArenaAllocCountedText(copies_, count);
+    std::memcpy(copy->Units(), units, count * sizeof(wchar_t));
+    return copy;
+}
+
+ArrayBound CMemStream::TakeBound() {
+    const auto bound = Take<ArrayBound>();
+    if (bound.count < 0 || int64_t{bound.lower} + bound.count - 1 > INT32_MAX) ThrowBadFormat();
+    return bound;
+}
+
+}  // namespace engine
