@@ -7,8 +7,8 @@
 
 #include "classlib/scope_exit.h"
 #include "engine/values/containers/assoc_array.h"
+#include "engine/values/conversion/coercion.h"
 #include "engine/values/conversion/conversions.h"
-#include "engine/values/conversion/declared_types.h"
 #include "engine/values/errors/raise.h"
 #include "engine/values/errors/stack_limit.h"
 
@@ -153,7 +153,8 @@ ValueRecord* ArrayElementAt(const ArrayValue& array, std::span<const ValueRecord
         // The conversion may run a macro that resizes the array, so the shape is read afresh after it.
         const int32_t subscript = ValueAsInt32(subscripts[dimension]);
         const Bounds bounds = BoundsOf(array);
-        if (dimension >= bounds.size() || !AdvanceFlatIndex(index, bounds[dimension], subscript)) return nullptr;
+        if (dimension >= bounds.size() || !AdvanceFlatIndex(index, bounds[dimension], subscript))
+            return nullptr;
     }
     return index < array.count ? &GetArrayElement(array, index) : nullptr;
 }
@@ -236,7 +237,7 @@ void AssignArrayEqualShape(ArrayValue& target, const ArrayValue& source) {
     ValueHolder copy;
     InitArrayValue(copy, nullptr);
     CopyArrayValue(ArrayOf(copy), source);
-    for (uint32_t index = 0; ValueRecord& element : ElementsOf(ArrayOf(copy))) {
+    for (uint32_t index = 0; ValueRecord & element : ElementsOf(ArrayOf(copy))) {
         AssignElement(target, index++, element, convert && !element.IsNil() && ElementTypeOf(target));
     }
 }

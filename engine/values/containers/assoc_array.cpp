@@ -271,7 +271,8 @@ void CopyAssocArray(AssocArrayValue& target, const AssocArrayValue& source) {
 void ReserveAssocEntries(AssocArrayValue& array, uint32_t count, ValueAllocator allocator) {
     if (count <= (array.index ? array.index->Capacity() : 0)) return;
     if (count > kMaxBlockSize / sizeof(AssocEntry)) ThrowOutOfMemory();
-    const uint32_t buckets = std::bit_ceil(std::max(count, AssocIndex::kMinCapacity)) * AssocIndex::kBucketsPerEntry;
+    const uint32_t buckets =
+        std::bit_ceil(std::max(count, AssocIndex::kMinCapacity)) * AssocIndex::kBucketsPerEntry;
     void* block = allocator.AllocateBytes(sizeof(AssocIndex) + buckets * sizeof(AssocEntry*));
     if (allocator.GivesOwnership()) FreeBytes(array.index);
     array.index = new (block) AssocIndex{static_cast<uint32_t>(std::countr_zero(buckets))};

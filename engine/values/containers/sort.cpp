@@ -7,7 +7,7 @@
 #include "engine/values/containers/assoc_array.h"
 #include "engine/values/conversion/conversions.h"
 #include "engine/values/errors/raise.h"
-#include "engine/values/stack/value_stack.h"
+#include "engine/values/stack/arg_frame.h"
 #include "engine/values/state/option_word.h"
 
 namespace engine {

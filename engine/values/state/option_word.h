@@ -51,4 +51,10 @@ inline std::uint32_t GetComparisonMode() noexcept {
     return EngineOptionWord() & kOptionCompareMask;
 }
 
+/// The options of spreadsheet formulas as bits 0 to 2: cell references, R1C1 notation, no folding.
+inline std::uint32_t GetSpreadsheetOptions() noexcept {
+    return IsOptionSet(kOptionCellReferences) | IsOptionSet(kOptionR1C1) << 1 |
+           IsOptionSet(kOptionNoFolding) << 2;
+}
+
 }  // namespace engine

@@ -64,7 +64,8 @@ void WriteSized(CMemStream& stream, const TypeDescriptor& descriptor) {
 
 void WriteArray(CMemStream& stream, const TypeDescriptor& shape) {
     const uint32_t start = stream.Position();
-    stream.Put(ArrayRecordHead{shape.code, shape.flags, shape.element != nullptr, 0, 0, shape.dimensionCount, 0});
+    stream.Put(
+        ArrayRecordHead{shape.code, shape.flags, shape.element != nullptr, 0, 0, shape.dimensionCount, 0});
     for (const ArrayBound bound : shape.Bounds()) stream.Put(bound);
     if (shape.element) stream.WriteTypeDescriptor(*shape.element);
     stream.Patch(start + offsetof(ArrayRecordHead, recordLength), stream.Position() - start);
