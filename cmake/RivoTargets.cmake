@@ -1,5 +1,4 @@
 # The kinds of target that the tree is made of.
-include(GoogleTest)
 
 # rivo_add_layer(NAME [LINK library...])
 # A static library of every source in the current folder and below it.
@@ -48,9 +47,9 @@ function(rivo_share_runtime)
 endfunction()
 
 # rivo_add_tests(NAME [SOURCES source...] [LINK library...] [NEEDS target...] [LOCK resource])
-# A test program, by default of every *_test.cpp in the current folder. Each of its tests runs in a process
-# of its own, in the folder of the binaries. NEEDS names the programs and DLLs that the tests start or load.
-# Tests that change what the whole Wine prefix shares take turns by naming the same LOCK.
+# A test program, by default of every *_test.cpp in the current folder. It is one CTest test and runs in the
+# folder of the binaries. NEEDS names the programs and DLLs that its tests start or load.
+# Programs that change what the whole Wine prefix shares take turns by naming the same LOCK.
 function(rivo_add_tests name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "LOCK" "SOURCES;LINK;NEEDS")
     if(NOT arg_SOURCES)
@@ -62,10 +61,6 @@ function(rivo_add_tests name)
     if(arg_NEEDS)
         add_dependencies(${name} ${arg_NEEDS})
     endif()
-    set(properties TIMEOUT 180)
-    if(arg_LOCK)
-        list(APPEND properties RESOURCE_LOCK ${arg_LOCK})
-    endif()
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 NO_PRETTY_VALUES
-                         WORKING_DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY} PROPERTIES ${properties})
+    add_test(NAME ${name} COMMAND ${name} --gtest_brief=1 WORKING_DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
+    set_tests_properties(${name} PROPERTIES TIMEOUT 400 RESOURCE_LOCK "${arg_LOCK}")
 endfunction()

@@ -5,6 +5,7 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 preset=${RIVO_PRESET:-release}
 build_dir=$root/build/$preset
+source "$root/scripts/lib/emulation/setup.sh"
 
 declare -A purpose=(
     [cmake]="configures the build"
@@ -20,6 +21,10 @@ declare -A purpose=(
     [xauth]="is needed by that screen"
     [locales]="gives Wine a Japanese locale"
     [fonts-ipafont-gothic]="draws Japanese text"
+    [qemu-user-static]="runs 32-bit Wine, which this machine's kernel cannot"
+    [wine64]="has the wineserver that goes with the emulator"
+    [gcc]="builds the glue between Wine and the emulator"
+    [libc6-dev]="is needed for that glue"
     [clang-format]="checks the layout of the sources"
     [lua5.4]="is a peer in the benchmarks"
 )
@@ -72,7 +77,7 @@ start_virtual_screen() {
 
 stop_wine() {
     wineserver -k 2>/dev/null || true
-    wineserver -w
+    wineserver -w || true
     [ -z "${screen_pid:-}" ] || kill "$screen_pid" 2>/dev/null || true
 }
 
@@ -80,6 +85,7 @@ stop_wine() {
 # Without a DISPLAY, windows go to a virtual screen.
 start_wine() {
     need "${wine_packages[@]}"
+    kernel_runs_32_bit_code || use_emulated_wine
     use_japanese_locale
     export WINEPREFIX=$root/build/wine-$1 WINEARCH=win32 WINEDEBUG=-all
     export WINEDLLOVERRIDES="mscoree=;mshtml=;winedbg.exe=d;winemenubuilder.exe=d"
