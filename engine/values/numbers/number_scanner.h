@@ -12,7 +12,7 @@ namespace engine {
 
 enum class NumberKind : int32_t { Integer = 1, Real = 2, Decimal = 4, NotANumber = 5, Error = 6 };
 
-/// What a scan found. Of the last four fields only the one that `kind` names is set.
+/// What a scan found. Of the last four fields only the one that `kind` names counts.
 struct NumberScanState {
     NumberKind kind = NumberKind::NotANumber;
     uint32_t used = 0;      ///< Characters consumed.

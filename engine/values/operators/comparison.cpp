@@ -1,0 +1,22 @@
+#include "engine/values/operators/comparison.h"
+
+#include "engine/values/record/value_ops.h"
+
+namespace engine {
+
+int32_t CompareResolvedCopies(const ValueRecord& left, const ValueRecord& right) {
+    ValueHolder copy = ResolvedCopy(left, kIndirectMask);
+    return CompareResolvedRightCopy(copy, right);
+}
+
+int32_t CompareResolvedLeftCopy(const ValueRecord& left, ValueRecord& right) {
+    ValueHolder copy = ResolvedCopy(left, kIndirectMask);
+    return DispatchCompare(copy, right);
+}
+
+int32_t CompareResolvedRightCopy(ValueRecord& left, const ValueRecord& right) {
+    ValueHolder copy = ResolvedCopy(right, kIndirectMask);
+    return DispatchCompare(left, copy);
+}
+
+}  // namespace engine
