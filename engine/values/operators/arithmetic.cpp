@@ -26,8 +26,8 @@ constexpr WholeDivision kModulo{DecimalModulo, CurrencyModulo, [](double a, doub
                                 [](int32_t a, int32_t b) { return ModuloInt32(a, b); }};
 
 void ApplyWholeDivision(const WholeDivision& division, ValueRecord& left, ValueRecord& right) {
-    ToNumberInPlace(left);
-    ToNumberInPlace(right);
+    ConvertValueToNumberInPlace(left);
+    ConvertValueToNumberInPlace(right);
     const auto eitherIs = [&](TypeCode code) { return left.Is(code) || right.Is(code); };
     if (eitherIs(TypeCode::Decimal)) {
         ApplyAsDecimal(division.decimal, left, right);
@@ -64,7 +64,7 @@ void ApplyPower(ValueRecord& left, ValueRecord& right) {
 
 void ApplyUnaryPlus(ValueRecord& value) {
     ResolveValueIfFlagged(value, kIndirectMask);
-    if (!value.Is(TypeCode::Interval)) ToNumberInPlace(value);
+    if (!value.Is(TypeCode::Interval)) ConvertValueToNumberInPlace(value);
 }
 
 void ApplyNegate(ValueRecord& value) {

@@ -74,7 +74,7 @@ int32_t AsDecimals(ValueRecord& left, ValueRecord& right) {
 }
 
 int32_t AsNumbers(ValueRecord& left, ValueRecord& right) {
-    return CompareConvertedCopies(ToNumberInPlace, left, right);
+    return CompareConvertedCopies(ConvertValueToNumberInPlace, left, right);
 }
 
 int32_t AsMixedNumbers(ValueRecord& left, ValueRecord& right) {

@@ -11,7 +11,7 @@ inline void ResolveOperands(ValueRecord& left, ValueRecord& right, TypeMask left
                             TypeMask rightMask = kIndirectMask) {
     ResolveValueIfFlagged(left, leftMask);
     if (!right.type.Has(rightMask)) return;
-    MakeValueOwned(left);
+    if (!left.type.Has(kNamedObjectBit)) MakeValueOwned(left);  // Its copy would be another object.
     ResolveValue(right, rightMask);
 }
 

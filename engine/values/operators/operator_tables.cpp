@@ -65,8 +65,8 @@ struct Arithmetic {
     }
 
     static void Promoting(ValueRecord& left, ValueRecord& right) {
-        ToNumberInPlace(left);
-        ToNumberInPlace(right);
+        ConvertValueToNumberInPlace(left);
+        ConvertValueToNumberInPlace(right);
         DispatchArithmetic<Op>(left, right);
     }
 
