@@ -135,7 +135,8 @@ private:
         const int length = count_ == 0 ? 0 : PointPosition();
         if (length < count_ || length > kMaxInt32Digits) return false;
         int64_t magnitude = 0;
-        for (int at = 0; at < length; ++at) magnitude = magnitude * 10 + (at < count_ ? digits_[at] - '0' : 0);
+        for (int at = 0; at < length; ++at)
+            magnitude = magnitude * 10 + (at < count_ ? digits_[at] - '0' : 0);
         if (!std::in_range<int32_t>(magnitude)) return false;
         result_.kind = NumberKind::Integer;
         result_.integer = static_cast<int32_t>(magnitude);

@@ -66,7 +66,8 @@ CurrencyValue ValueAsCurrency(const ValueRecord& value) {
 }
 
 void ValueAsDecimal(const ValueRecord& value, DecimalValue& out, int precision, int scale) {
-    if (value.type.IsIndirect()) return ValueAsDecimal(ResolvedCopy(value, kIndirectMask), out, precision, scale);
+    if (value.type.IsIndirect())
+        return ValueAsDecimal(ResolvedCopy(value, kIndirectMask), out, precision, scale);
     switch (value.Code()) {
         using enum TypeCode;
         case Nil:
@@ -104,8 +105,9 @@ bool DecimalInRange(const ValueRecord& value, const DecimalRange& range) {
     const DecimalValue& number = *value.Decimal();
     const bool lowHolds = !(range.flags & kRangeHasLow) ||
                           RespectsBound(CompareDecimals(number, range.low), range.flags & kRangeIncludesLow);
-    const bool highHolds = !(range.flags & kRangeHasHigh) ||
-                           RespectsBound(CompareDecimals(range.high, number), range.flags & kRangeIncludesHigh);
+    const bool highHolds =
+        !(range.flags & kRangeHasHigh) ||
+        RespectsBound(CompareDecimals(range.high, number), range.flags & kRangeIncludesHigh);
     return lowHolds && highHolds;
 }
 

@@ -22,7 +22,8 @@ struct WholeDivision {
 constexpr WholeDivision kIntDivide{DecimalIntDivide, CurrencyIntDivide,
                                    [](double a, double b) { return std::trunc(a / b); },
                                    [](int32_t a, int32_t b) { return IntDivideInt32(a, b); }};
-constexpr WholeDivision kModulo{DecimalModulo, CurrencyModulo, [](double a, double b) { return std::fmod(a, b); },
+constexpr WholeDivision kModulo{DecimalModulo, CurrencyModulo,
+                                [](double a, double b) { return std::fmod(a, b); },
                                 [](int32_t a, int32_t b) { return ModuloInt32(a, b); }};
 
 void ApplyWholeDivision(const WholeDivision& division, ValueRecord& left, ValueRecord& right) {

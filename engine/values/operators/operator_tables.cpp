@@ -137,7 +137,8 @@ constexpr std::array<Handler, kTypePairCount> BuildPage(Handler (*choose)(TypePa
     std::array<Handler, kTypePairCount> page{};
     for (uint32_t left = 0; left < kTypeCodeCount; ++left) {
         for (uint32_t right = 0; right < kTypeCodeCount; ++right) {
-            page[PairIndex({left}, {right})] = choose({static_cast<TypeCode>(left), static_cast<TypeCode>(right)});
+            page[PairIndex({left}, {right})] =
+                choose({static_cast<TypeCode>(left), static_cast<TypeCode>(right)});
         }
     }
     return page;
