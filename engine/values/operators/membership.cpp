@@ -1,0 +1,114 @@
+#include "engine/values/operators/membership.h"
+
+#include <algorithm>
+
+#include "classlib/com_ptr.h"
+#include "engine/values/containers/array.h"
+#include "engine/values/containers/assoc_array.h"
+#include "engine/values/conversion/conversions.h"
+#include "engine/values/objects/engine_object.h"
+#include "engine/values/objects/object_queries.h"
+#include "engine/values/operators/comparison.h"
+#include "engine/values/operators/operands.h"
+#include "engine/values/stack/arg_frame.h"
+
+namespace engine {
+namespace {
+
+using Matcher = bool (*)(const ValueRecord& sought, const ValueRecord& item);
+
+classlib::ComPtr<IUnknown> IdentityOf(IUnknown& object) {
+    classlib::ComPtr<IUnknown> identity;
+    RaiseIfFailed(object.QueryInterface(IID_IUnknown, identity.put_void()));
+    return identity;
+}
+
+bool HasIdentity(const ValueRecord& value) {
+    return value.type.Has(kInterfaceMask) && !value.Is(TypeCode::NamedObject);
+}
+
+bool IsEqualValue(const ValueRecord& sought, const ValueRecord& item) {
+    if (int32_t order; TryPlainCompare(sought, item, order)) return order == 0;
+    return !HasIdentity(item) && CompareResolvedCopies(sought, item) == 0;
+}
+
+bool ArrayContains(const ArrayValue& array, const ValueRecord& sought, Matcher matches) {
+    return std::ranges::any_of(ElementsOf(array),
+                               [&](const ValueRecord& item) { return matches(sought, item); });
+}
+
+bool AssocContains(const AssocArrayValue& assoc, const ValueRecord& sought, Matcher matches) {
+    for (const AssocEntry* entry = assoc.first; entry; entry = entry->next) {
+        if (matches(sought, entry->value)) return true;
+    }
+    return false;
+}
+
+bool EnumerationContains(IEngineObject& collection, const ValueRecord& sought, Matcher matches) {
+    const classlib::ComPtr<IEngineEnumerator> enumerator = GetObjectEnumerator(collection);
+    for (ValueHolder item; enumerator->NextValue(item) == IEngineEnumerator::kDelivered; ClearValue(item)) {
+        if (matches(sought, item)) return true;
+    }
+    return false;
+}
+
+bool ObjectContains(IEngineObject& collection, const ValueRecord& sought, Matcher matches) {
+    const DISPID member = collection.MemberIdByCode(StandardMember::IsExistIn);
+    if (member == kNoMember) return EnumerationContains(collection, sought, matches);
+
+    ValueHolder answer;
+    CArgFrame arguments(1);
+    CopyValue(arguments[0], sought);
+    collection.InvokeMember(member, StandardMemberName(StandardMember::IsExistIn), DispatchKind::Get,
+                            arguments, answer);
+    return ValueIsTrue(answer);
+}
+
+}  // namespace
+
+bool IsSameObject(const ValueRecord& left, const ValueRecord& right) {
+    if (!left.type.Has(kInterfaceMask) || !right.type.Has(kInterfaceMask)) return false;
+    if (left.unknown == right.unknown) return true;
+    if (!left.unknown || !right.unknown) return false;
+    const classlib::ComPtr<IUnknown> identity = IdentityOf(*left.unknown);
+    return identity.get() == IdentityOf(*right.unknown).get();
+}
+
+bool ApplyIs(ValueRecord& left, ValueRecord& right) {
+    ResolveOperands(left, right, kDeferredMask, kDeferredMask);
+    return IsSameObject(left, right);
+}
+
+bool IsValueIn(const ValueRecord& sought, const ValueRecord& collection) {
+    const Matcher matches = HasIdentity(sought) ? IsSameObject : IsEqualValue;
+    switch (collection.Code()) {
+        case TypeCode::Object:
+        case TypeCode::NamedObject: return ObjectContains(*collection.object, sought, matches);
+        case TypeCode::Array: return ArrayContains(ArrayOf(collection), sought, matches);
+        case TypeCode::AssocArray: return AssocContains(AssocOf(collection), sought, matches);
+        default: RaiseRuntimeError(EngineError::TypeMismatch);
+    }
+}
+
+bool ApplyIn(ValueRecord& sought, ValueRecord& collection) {
+    ResolveOperands(sought, collection, kDeferredMask | kNamedObjectBit, kDeferredMask);
+    return IsValueIn(sought, collection);
+}
+
+bool ArrayContainsObject(const ArrayValue& array, const ValueRecord& object) {
+    return ArrayContains(array, object, IsSameObject);
+}
+
+bool ArrayContainsValue(const ArrayValue& array, const ValueRecord& value) {
+    return ArrayContains(array, value, IsEqualValue);
+}
+
+bool AssocContainsObject(const AssocArrayValue& assoc, const ValueRecord& object) {
+    return AssocContains(assoc, object, IsSameObject);
+}
+
+bool AssocContainsValue(const AssocArrayValue& assoc, const ValueRecord& value) {
+    return AssocContains(assoc, value, IsEqualValue);
+}
+
+}  // namespace engine
