@@ -16,6 +16,8 @@
 
 namespace engine::compiler {
 
+class ParseState;
+
 class CParseContext {
 public:
     explicit CParseContext(ParseEnvironment& environment) : environment_(environment) {}
@@ -28,8 +30,8 @@ public:
     bool HasError() const { return firstError_ != EngineError::None; }
     EngineError FirstError() const { return firstError_; }
     /// Where the error is, counted from 1; 0 when memory ran out before the lines were known.
-    int ErrorLine() const { return errorLine_; }
-    int ErrorColumn() const { return errorColumn_; }
+    int ErrorLine() const { return errorPlace_.line; }
+    int ErrorColumn() const { return errorPlace_.column; }
     /// The name that the error's message should mention, or an empty text.
     const std::wstring& ErrorName() const { return errorName_; }
 
@@ -46,13 +48,13 @@ public:
 
 private:
     void Reset();
+    void RunParser(ParseState& state);
 
     ParseEnvironment& environment_;
     std::unique_ptr<SyntaxTree> tree_;
     DeclScope declScope_ = DeclScope::Private;
     EngineError firstError_ = EngineError::None;
-    int errorLine_ = 0;
-    int errorColumn_ = 0;
+    LineColumn errorPlace_;
     std::wstring errorName_;
 };
 

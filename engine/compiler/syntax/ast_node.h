@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace engine::compiler {
@@ -109,6 +110,15 @@ struct AstList {
         if (empty()) last = node;
         first = node;
         ++count;
+    }
+
+    /// Takes the first node off the list, so that it can join another; null when the list is empty.
+    Node* PopFront() {
+        Node* node = first;
+        if (!node) return nullptr;
+        first = static_cast<Node*>(std::exchange(node->next, nullptr));
+        if (--count == 0) last = nullptr;
+        return node;
     }
 
     /// The elements from last to first: declaration order, for a list that is kept newest first.

@@ -185,6 +185,11 @@ struct AstElementList : AstExpr {
     bool allConstant;  ///< An array literal whose values are all constants or such literals again.
 };
 
+inline bool IsConstantOrConstantList(const AstExpr& value) {
+    return value.IsConstant() ||
+           (value.exprKind == ExprKind::ElementList && value.As<AstElementList>().allConstant);
+}
+
 struct AstConstant : AstExpr {
     static constexpr ExprKind kExprKind = ExprKind::Constant;
 

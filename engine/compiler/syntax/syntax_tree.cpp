@@ -26,6 +26,15 @@ SyntaxTree::~SyntaxTree() {
     FreeAllNodes();
 }
 
+AstItem* SyntaxTree::NewItem(SourceOffset offset, const AstName& name, ItemRole role) {
+    auto* item = NewAstNode<AstItem>(offset);
+    item->name = name;
+    item->role = role;
+    item->type = CompileType::Of(TypeCode::Variant);
+    item->scope = DeclScope::Private;
+    return item;
+}
+
 void SyntaxTree::AdoptConstant(AstConstant& constant) {
     constant.type = CompileType::Of(TypeCode::Nil);
     constant.olderConstant = std::exchange(newestConstant_, &constant);

@@ -40,6 +40,9 @@ public:
         return node;
     }
 
+    /// An item that is a private variant until the caller says more.
+    AstItem* NewItem(SourceOffset offset, const AstName& name, ItemRole role);
+
     /// Ends a constant that the tree has no more use for, so that its payload does not wait for the tree.
     static void FreeAstNode(AstConstant& constant) noexcept;
 

@@ -1,0 +1,14 @@
+// Spreadsheet cell references: B7 and $B$7, or R7C2, R[-1]C and the row-only and column-only R7 and C2.
+// Both forms are known under either notation; the notation decides which is tried first.
+#pragma once
+
+#include "engine/compiler/syntax/expressions.h"
+
+namespace engine::compiler {
+
+enum class CellNotation { A1, R1C1 };
+
+/// Answers the end of the reference that `start` begins with and fills `address`, or answers null.
+const wchar_t* RecognizeCellReference(const wchar_t* start, CellNotation notation, CellAddress& address);
+
+}  // namespace engine::compiler
