@@ -1,0 +1,84 @@
+#include "tests/support/allocation/counted_heap.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <utility>
+
+#include "classlib/exception.h"
+#include "classlib/scope_exit.h"
+
+namespace {
+
+constexpr long kNever = -1;
+
+std::atomic<long> liveBlocks;
+std::size_t largestRequest;
+long allocationsBeforeFailure = kNever;
+
+bool Completes(const std::function<void()>& action, long allowedAllocations) {
+    const classlib::ScopedValue limit(allocationsBeforeFailure, allowedAllocations);
+    try {
+        action();
+        return true;
+    } catch (classlib::CMemoryException*) {
+        return false;
+    }
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+    largestRequest = std::max(largestRequest, size);
+    const bool refused = allocationsBeforeFailure != kNever && allocationsBeforeFailure-- == 0;
+    void* block = refused ? nullptr : std::malloc(std::max<std::size_t>(size, 1));
+    if (!block) classlib::ThrowMemoryException();
+    ++liveBlocks;
+    return block;
+}
+
+void operator delete(void* block) noexcept {
+    if (block) --liveBlocks;
+    std::free(block);
+}
+
+void operator delete(void* block, std::size_t) noexcept {
+    operator delete(block);
+}
+
+namespace test {
+
+long LiveBlocks() {
+    return liveBlocks;
+}
+
+std::size_t TakeLargestRequest() {
+    return std::exchange(largestRequest, 0);
+}
+
+void FailEachAllocation(const std::function<void()>& action, const std::function<void()>& afterFailure) {
+    long allowed = 0;
+    for (; !Completes(action, allowed); ++allowed) {
+        if (afterFailure) afterFailure();
+    }
+    EXPECT_GT(allowed, 0) << "the action allocates nothing";
+}
+
+void ExpectNoLeakUnderFailure(const std::function<void()>& action) {
+    action();  // Whatever is allocated once and kept for good.
+    long before = 0;
+    long leaked = 0;
+    const auto measure = [&] { leaked += LiveBlocks() - before; };
+    FailEachAllocation(
+        [&] {
+            before = LiveBlocks();
+            action();
+            measure();
+        },
+        measure);
+    EXPECT_EQ(leaked, 0);
+}
+
+}  // namespace test

@@ -1,0 +1,22 @@
+// A global operator new that counts its blocks and can be made to fail. Link the test with `counted_heap`.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+
+namespace test {
+
+/// The blocks that have been allocated and not freed.
+long LiveBlocks();
+
+/// The size of the largest request since the last call.
+std::size_t TakeLargestRequest();
+
+/// Runs `action` with its first allocation failing, then with its second, and so on until it gets through.
+/// Each failure must end as the memory exception; `afterFailure` then checks what is left.
+void FailEachAllocation(const std::function<void()>& action, const std::function<void()>& afterFailure = {});
+
+/// The same for an action that frees all it allocates, and that may therefore leak nothing when it fails.
+void ExpectNoLeakUnderFailure(const std::function<void()>& action);
+
+}  // namespace test
