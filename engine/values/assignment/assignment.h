@@ -5,7 +5,7 @@
 // payload to the target, so use it for one target only, and release it afterwards as usual.
 #pragma once
 
-#include "engine/values/record/value_record.h"
+#include "engine/values/record/value_ops.h"
 
 namespace engine {
 
@@ -13,7 +13,13 @@ void AssignThrough(const ValueRecord& target, ValueRecord& value);
 
 /// What a reference without subscripts does: LET goes through a variable that holds an object or a reference,
 /// SET replaces what it holds.
-void AssignToVariable(ValueRecord& variable, ValueRecord& value);
+inline void AssignToVariable(ValueRecord& variable, ValueRecord& value) {
+    if (variable.type.Has(kObjectBit | kReferenceBit) && value.AssignmentKind() != DispatchKind::PutRef) {
+        AssignThrough(variable, value);
+    } else {
+        StoreValue(variable, value);
+    }
+}
 
 /// Converts the value to the type of a declared variable that is no array, and stores it.
 void StoreIntoDeclared(ValueRecord& variable, ValueRecord& value);

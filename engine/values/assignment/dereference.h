@@ -11,4 +11,7 @@ namespace engine {
 /// In place. False when a reference's subscripts select nothing.
 bool DereferenceValue(ValueRecord& value);
 
+/// Overwrites `result` with the expression's value, which may be indirect in its turn.
+void EvaluateExpression(const ExpressionPayload& expression, ValueRecord& result);
+
 }  // namespace engine

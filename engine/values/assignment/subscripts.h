@@ -7,6 +7,9 @@
 
 namespace engine {
 
+/// False for references, which are followed first, and for the codes that no variable holds.
+bool TakesSubscripts(TypeWord type);
+
 /// What one group selects: a value inside the container, or `scratch` (which comes in nil) when it had to be
 /// computed. Null when there is none.
 ValueRecord* SubscriptGet(ValueRecord& container, Subscripts subscripts, ValueRecord& scratch);

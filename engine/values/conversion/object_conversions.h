@@ -24,8 +24,11 @@ ObjectPtr ValueAsNamedObjectPointer(const ValueRecord& value);
 /// The value itself must hold an interface; nothing is resolved. Empty for a null iunknown.
 classlib::ComPtr<IUnknown> ValueAsUnknownPointer(const ValueRecord& value);
 
+/// Makes a direct value an object or a named object in place, by the same rules. It keeps its ownership.
+void ConvertToObjectKind(ValueRecord& value, TypeCode wanted);
+
 /// Assigns to a property that holds an object. Nil empties the slot and an object replaces what it holds; any
 /// other value goes to the default property of the object in the slot.
-void SetObjectFromValue(ValueRecord& value, ObjectPtr& slot);
+void SetObjectFromValue(const ValueRecord& value, ObjectPtr& slot);
 
 }  // namespace engine

@@ -16,6 +16,7 @@
 namespace engine {
 
 struct Node;
+struct ValueRecord;
 
 /// The static exception, whose record is the current error.
 CYmrException& CurrentError() noexcept;
@@ -23,6 +24,9 @@ CYmrException& CurrentError() noexcept;
 inline bool IsErrorPending() noexcept {
     return CurrentError().IsPending();
 }
+
+/// Fills the current error even when it is pending, and gives it no place.
+void ReplaceCurrentError(const ErrorParts& parts) noexcept;
 
 /// Also gives the error the place of the running code, if any.
 void RecordError(const ErrorParts& parts) noexcept;
@@ -50,6 +54,8 @@ void CatchCurrentError() noexcept;
 
 /// Moves the current error aside, where ReraisePreviousError finds it.
 void SavePreviousError() noexcept;
+/// Makes the error that was caught last the current one again, if it has been moved aside.
+void RestorePreviousError() noexcept;
 
 /// Begins the report of a compile error, without a place. A pending error stays and only loses its places.
 void StartErrorReport(EngineError error) noexcept;
@@ -60,5 +66,7 @@ void ResetErrorPlace(const ErrorPlace& place) noexcept;
 /// The RAISE statement: calls the RAISE member of the expression's value, or without one raises the error
 /// that was caught last.
 [[noreturn]] void ExecuteRaise(const Node* expression);
+/// The same for an operand that has been evaluated.
+[[noreturn]] void RaiseErrorObject(const ValueRecord& value);
 
 }  // namespace engine

@@ -17,6 +17,9 @@ inline constexpr std::uintptr_t kStackReserve = 128 * 1024;
 /// then.
 bool IsStackExhausted() noexcept;
 
+/// Makes sure that a real overflow on this thread, in code that tests no limit, can be survived.
+void PrepareStackGuardPage() noexcept;
+
 /// For catch sites, once the stack has unwound: prepares the thread for its next overflow, and gives the
 /// error its place. Does nothing unless the stack was exhausted.
 void RestoreStackGuardPage() noexcept;

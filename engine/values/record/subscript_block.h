@@ -33,6 +33,11 @@ struct SubscriptBlock {
     const SubscriptList* First() const { return reinterpret_cast<const SubscriptList*>(this + 1); }
 };
 
+/// The block of a reference or a member reference; null when it has none.
+inline SubscriptBlock*& SubscriptBlockOf(ValueRecord& reference) {
+    return reference.Is(TypeCode::Reference) ? reference.reference.subscripts : reference.member.arguments;
+}
+
 /// Gives a reference or a member reference one more group of `count` nil values, for the caller to fill. The
 /// value owns its payload afterwards.
 std::span<ValueRecord> AppendSubscriptGroup(ValueRecord& reference, std::uint32_t count);

@@ -36,6 +36,7 @@ enum class DispatchKind : std::uint32_t {
     Get = 3,     ///< Method or property get, whichever the member is.
     Put = 4,     ///< A LET assignment.
     PutRef = 8,  ///< A SET assignment.
+    Any = 15,    ///< For asking about a member.
 };
 
 constexpr bool IsGet(DispatchKind kind) {

@@ -27,14 +27,18 @@ inline std::uint32_t ReserveValueSlots(ValueStack& stack, std::uint32_t count) {
     return base;
 }
 
+/// Leaves the slot as a new record: nil, and with nothing of its last use in its second word.
+inline void ClearSlot(ValueRecord& slot) noexcept {
+    ClearValue(slot);
+    slot.descriptor = nullptr;
+}
+
 /// Releases the slots from the top down to the mark. Returns the new top.
 inline std::uint32_t TruncateValueStack(ValueStack& stack, std::uint32_t mark) noexcept {
     // Releasing an object can run code that uses the stack, so a slot stays in use until it is clear.
     std::uint32_t top = stack.top;
     while (top > mark) {
-        ValueRecord& slot = stack[--top];
-        ClearValue(slot);
-        slot.descriptor = nullptr;
+        ClearSlot(stack[--top]);
         stack.top = top;
     }
     return top;

@@ -1,0 +1,74 @@
+#include "engine/values/assignment/element_lookup.h"
+
+#include "engine/values/containers/array.h"
+#include "engine/values/containers/assoc_array.h"
+#include "engine/values/errors/raise.h"
+#include "engine/values/record/value_ops.h"
+
+namespace engine {
+namespace {
+
+/// A borrowed or static associative array is shared, so it is copied before it is changed.
+AssocArrayValue& WritableAssoc(ValueRecord& value) {
+    value.type = value.type.Without(kStaticBit);
+    MakeValueOwned(value);
+    return AssocOf(value);
+}
+
+ValueRecord* FindEntry(ValueRecord& container, Subscripts keys) {
+    ValueRecord* selected = &container;
+    for (const ValueRecord& key : keys) {
+        const ValueHolder direct = ResolvedCopy(key, kIndirectMask);
+        if (!selected->Is(TypeCode::AssocArray)) return nullptr;
+        AssocEntry* entry = LookupAssocEntry(AssocOf(*selected), direct);
+        if (!entry) return nullptr;
+        selected = &entry->value;
+    }
+    return selected;
+}
+
+}  // namespace
+
+ValueRecord* FindElement(ValueRecord& container, Subscripts subscripts) {
+    if (container.Is(TypeCode::Array)) return ArrayElementAt(ArrayOf(container), subscripts);
+    if (container.Is(TypeCode::AssocArray)) return FindEntry(container, subscripts);
+    RaiseRuntimeError(EngineError::TypeMismatch);
+}
+
+ValueRecord& RequireElement(ValueRecord& container, Subscripts subscripts) {
+    ValueRecord* element = FindElement(container, subscripts);
+    if (!element) RaiseRuntimeError(EngineError::UndefinedSubscript);
+    return *element;
+}
+
+ValueRecord& RequireEntry(ValueRecord& variable, Subscripts keys) {
+    ValueHolder replaced;  // A key may borrow from it, as in `s(s) = 1`.
+    ValueRecord* selected = &variable;
+    for (const ValueRecord& key : keys) {
+        const ValueHolder direct = ResolvedCopy(key, kIndirectMask);
+        if (!selected->Is(TypeCode::AssocArray)) {
+            if (selected->type.IsDeclared()) RaiseRuntimeError(EngineError::CannotConvert);
+            // Everything below the first value that is replaced is new, and owns nothing.
+            if (selected->type.OwnsPayload()) MoveValueRaw(replaced, *selected);
+            InitEmptyAssocValue(*selected);
+        }
+        selected = &GetOrAddAssocEntry(WritableAssoc(*selected), direct)->value;
+    }
+    return *selected;
+}
+
+bool EraseElement(ValueRecord& container, Subscripts subscripts) {
+    if (!container.Is(TypeCode::AssocArray)) {
+        ValueRecord* element = FindElement(container, subscripts);
+        if (element) ClearValue(*element);
+        return element != nullptr;
+    }
+    if (subscripts.empty()) return false;
+
+    const ValueHolder lastKey = ResolvedCopy(subscripts.back(), kIndirectMask);
+    WritableAssoc(container);
+    ValueRecord* parent = FindEntry(container, subscripts.first(subscripts.size() - 1));
+    return parent && parent->Is(TypeCode::AssocArray) && RemoveAssocEntry(WritableAssoc(*parent), lastKey);
+}
+
+}  // namespace engine

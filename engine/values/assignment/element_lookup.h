@@ -1,0 +1,22 @@
+// Finding the element or entry that one group of subscripts selects in an array or in nested associative
+// arrays.
+#pragma once
+
+#include "engine/values/record/subscript_block.h"
+
+namespace engine {
+
+/// Null when there is none. Any other type of container is a type mismatch.
+ValueRecord* FindElement(ValueRecord& container, Subscripts subscripts);
+
+/// The same, but an element that is not there is an error too.
+ValueRecord& RequireElement(ValueRecord& container, Subscripts subscripts);
+
+/// Makes the variable, and each entry on the way, an associative array if it is none, and adds missing
+/// entries.
+ValueRecord& RequireEntry(ValueRecord& variable, Subscripts keys);
+
+/// Makes an array's element nil or removes an associative array's entry. False when there is none.
+bool EraseElement(ValueRecord& container, Subscripts subscripts);
+
+}  // namespace engine
