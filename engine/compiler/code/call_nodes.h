@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/compiler/code/expression_nodes.h"
+#include "engine/values/objects/engine_object.h"
 
 namespace engine::compiler {
 
@@ -35,12 +36,12 @@ struct CallTargetRecord {
     std::uint32_t libraryCounter : 30;  ///< A library's member is valid while this counter is current.
     union {
         const ProcedureHeader* procedure;
-        std::int32_t memberId;
+        DISPID memberId;
         std::uint32_t librarySlot;
     };
     union {
         IEngineObject* object;  ///< Borrowed.
-        std::int32_t libraryMemberId;
+        DISPID libraryMemberId;
     };
     union {
         const wchar_t* foldedName;  ///< In a record of its own.
@@ -69,9 +70,7 @@ static_assert(sizeof(ObjectCallNode) == 16);
 
 /// MemberCall and MemberTarget: the object when its designator is Expression, then the argument list.
 struct MemberCallNode : ObjectCallNode {
-    static constexpr std::int32_t kNoCachedMemberId = -1;
-
-    mutable std::int32_t cachedMemberId = kNoCachedMemberId;
+    mutable DISPID cachedMemberId = kNoMember;
     const NameEntry* member;
 };
 static_assert(sizeof(MemberCallNode) == 24);
@@ -79,7 +78,7 @@ static_assert(sizeof(MemberCallNode) == 24);
 /// A member of a registered object, as the native-member resolver identifies it.
 struct NativeMember {
     IEngineObject* object;  ///< Borrowed from the resolver.
-    std::int32_t memberId;
+    DISPID memberId;
 };
 
 struct NativeCallNode : Node {

@@ -17,10 +17,6 @@ void CodeBuffer::Reserve(std::uint32_t bytes) {
     if (bytes > capacity_) MoveSegmentToNewChunk(bytes);
 }
 
-void CodeBuffer::EnsureCodeChunk() {
-    if (chunks_.empty()) Reserve(kSmallestChunk);
-}
-
 std::byte* CodeBuffer::CloseCodeSegment() {
     const std::uint32_t size = std::exchange(size_, 0);
     usedBytes_ += size;
@@ -34,7 +30,7 @@ std::byte* CodeBuffer::TakeCodeChunk() {
     return segment;
 }
 
-void CodeBuffer::Grow(std::uint64_t bytes) {
+void CodeBuffer::EnsureCodeChunk(std::uint64_t bytes) {
     // Doubling the segment keeps the copying linear in one huge procedure; following the code so far keeps the
     // chunks few when there are many small ones.
     const std::uint64_t regular = std::clamp(usedBytes_, kSmallestChunk, kLargestRegularChunk);

@@ -14,12 +14,10 @@ class CodeBuffer {
 public:
     /// Starts a chunk of exactly `bytes`, for an owner that knows how much code there will be.
     void Reserve(std::uint32_t bytes);
-    /// Makes sure that the open segment has a chunk to lie in.
-    void EnsureCodeChunk();
 
     /// Adds room to the open segment and returns its offset. After a failure the buffer is as it was.
     std::uint32_t Append(std::uint64_t bytes) {
-        if (bytes > capacity_ - size_) Grow(bytes);
+        if (bytes > capacity_ - size_) EnsureCodeChunk(bytes);
         const std::uint32_t offset = size_;
         size_ += static_cast<std::uint32_t>(bytes);
         return offset;
@@ -39,7 +37,8 @@ public:
     void Clear() noexcept { *this = {}; }
 
 private:
-    void Grow(std::uint64_t bytes);
+    /// Makes room for `bytes` more, in the first chunk or in a larger one.
+    void EnsureCodeChunk(std::uint64_t bytes);
     void MoveSegmentToNewChunk(std::uint64_t capacity);
 
     std::vector<std::unique_ptr<std::byte[]>> chunks_;

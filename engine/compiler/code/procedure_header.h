@@ -8,12 +8,12 @@
 
 #include "engine/compiler/code/expression_nodes.h"
 #include "engine/values/names/slot_table.h"
+#include "engine/values/objects/engine_object.h"
 
 namespace engine::compiler {
 
 class CodeOwner;
 struct BodyHeader;
-struct ProcedureHeader;
 
 /// A unit's procedures by name, the slot index being the dispatch id. Its chain lists every header of the unit;
 /// a slot holds a ProcedureHeader.
@@ -64,10 +64,6 @@ constexpr ProcedureFlags kGetPropertyMark = 0x2000;
 constexpr ProcedureFlags kLetPropertyMark = 0x3000;
 constexpr ProcedureFlags kSetPropertyMark = 0x4000;
 
-/// Bits of a parameter's flag byte: its argument, or that and all later ones, are passed unevaluated.
-constexpr std::uint8_t kDeferredParameter = 0x01;
-constexpr std::uint8_t kDeferredFromHere = 0x02;
-
 /// The flag bytes of the parameters follow it, padded to whole words; then the body.
 ///
 /// A parameter's descriptor says how it is passed: null is an untyped value, and BYREF is the flag
@@ -79,13 +75,11 @@ struct ProcedureHeader : BodyHeader {
     CodeOwner* owner;
     const ProcedureTable* table;
     const TypeDescriptor* resultType;  ///< Null when untyped.
-    std::uint16_t parameterCount;      ///< A call needs at least so many arguments.
-    std::uint16_t flagByteCount;       ///< Up to the last parameter declared AS EXPRESSION.
+    /// The minimum is the number of parameters. There are flags up to the last one declared AS EXPRESSION.
+    ParameterRecord parameters;
 
     bool IsPublic() const { return (flags & kPublicProcedure) != 0; }
-    std::span<const std::uint8_t> ParameterFlags() const {
-        return {ItemsBehind<std::uint8_t>(*this), flagByteCount};
-    }
+    std::span<const std::uint8_t> ParameterFlags() const { return {parameters.Flags(), parameters.declaredCount}; }
     const Node* Body() const { return NodeAtOffset(*Behind(*this), paddedFlagBytes); }
 };
 static_assert(sizeof(ProcedureHeader) == 56);

@@ -8,7 +8,7 @@
 #include "engine/values/memory/heap.h"
 #include "engine/values/text/name_hash.h"
 
-namespace engine::compiler {
+namespace engine {
 namespace {
 
 constexpr TypeDescriptor kUntyped(TypeCode::Variant);
@@ -95,4 +95,4 @@ void StructTypeRecord::Release() noexcept {
     }
 }
 
-}  // namespace engine::compiler
+}  // namespace engine

@@ -5,12 +5,13 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "classlib/com_ptr.h"
 #include "engine/values/record/type_descriptor.h"
 #include "engine/values/text/string_layout.h"
 
-namespace engine::compiler {
+namespace engine {
 
 /// In the record, the rest of an array's descriptor and then the name follow it.
 struct StructField {
@@ -44,6 +45,9 @@ static_assert(sizeof(StructTypeRecord) == 16);
 
 using StructTypePtr = classlib::ComPtr<StructTypeRecord>;
 
+/// The types that a unit uses. A type comes after those of its fields.
+using StructTypeTable = std::vector<StructTypePtr>;
+
 struct FieldDefinition {
     const CountedString* name;
     const TypeDescriptor* type;  ///< Null when untyped.
@@ -60,4 +64,4 @@ inline TypeDescriptor StructureDescriptor(StructTypeRecord& record, std::uint16_
     return descriptor;
 }
 
-}  // namespace engine::compiler
+}  // namespace engine
