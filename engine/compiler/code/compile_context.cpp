@@ -94,7 +94,7 @@ void CCompileContext::EmitPattern(NodeKind kind, SourcePosition position, const 
     const SourcePosition patternPosition = RunningCode().compilePosition;
     const auto node = EmitLinkedNode<PatternNode>(kind, position);
     SetPosition(patternPosition);
-    ValueAllocator allocator = Allocator();
+    const ValueAllocator allocator = Allocator();
     const bool isLike = kind == NodeKind::LikeConstant || kind == NodeKind::CaseLikeConstant;
     node->search = isLike ? CompileLikeConstant(allocator, pattern) : CompileMatchConstant(allocator, pattern);
 }
