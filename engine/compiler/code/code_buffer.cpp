@@ -31,8 +31,8 @@ std::byte* CodeBuffer::TakeCodeChunk() {
 }
 
 void CodeBuffer::EnsureCodeChunk(std::uint64_t bytes) {
-    // Doubling the segment keeps the copying linear in one huge procedure; following the code so far keeps the
-    // chunks few when there are many small ones.
+    // Doubling the segment keeps the copying linear in one huge procedure; following the code so far keeps
+    // the chunks few when there are many small ones.
     const std::uint64_t regular = std::clamp(usedBytes_, kSmallestChunk, kLargestRegularChunk);
     MoveSegmentToNewChunk(std::max(regular, 2 * std::uint64_t{size_} + bytes));
 }

@@ -56,8 +56,8 @@ public:
 
     /// Empties the unit if it has been filled before, and says where the new contents go.
     virtual UnitStorage BindCompileContext() = 0;
-    /// Completes the unit. `code` is a fragment's expression or the header of a module's body, and may be null.
-    /// A fragment owns its linked nodes from here on, even if this fails.
+    /// Completes the unit. `code` is a fragment's expression or the header of a module's body, and may be
+    /// null. A fragment owns its linked nodes from here on, even if this fails.
     virtual void SetCode(const Node* code, LinkedNode* lastLinkedNode) = 0;
     virtual const Node* Code() const = 0;
     /// Drops the code and all that belongs to it.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <memory>
 
 #include "engine/compiler/code/node_walk.h"
 #include "engine/values/errors/fault_guard.h"
@@ -96,7 +95,8 @@ void CCompileContext::EmitPattern(NodeKind kind, SourcePosition position, const 
     SetPosition(patternPosition);
     const ValueAllocator allocator = Allocator();
     const bool isLike = kind == NodeKind::LikeConstant || kind == NodeKind::CaseLikeConstant;
-    node->search = isLike ? CompileLikeConstant(allocator, pattern) : CompileMatchConstant(allocator, pattern);
+    node->search =
+        isLike ? CompileLikeConstant(allocator, pattern) : CompileMatchConstant(allocator, pattern);
 }
 
 NameEntry* CCompileContext::Intern(const NameKey& key) const {
@@ -132,7 +132,8 @@ NodeRef<BodyHeader> CCompileContext::BeginProcedureCode(SourcePosition position)
     return Emit<BodyHeader>(NodeKind::ModuleBody, position);
 }
 
-NodeRef<ProcedureHeader> CCompileContext::EmitProcedureHeader(SourcePosition position, const CountedString* name,
+NodeRef<ProcedureHeader> CCompileContext::EmitProcedureHeader(SourcePosition position,
+                                                              const CountedString* name,
                                                               const TypeDescriptor* resultType,
                                                               std::uint32_t parameterCount,
                                                               std::span<const std::uint8_t> parameterFlags) {
@@ -167,9 +168,7 @@ void CCompileContext::EmitEndMarker(SourcePosition position) {
 void CCompileContext::FinishProcedureHeader(NodeRef<BodyHeader> header) {
     header->variables = procedureScope_;
     if (const std::uint32_t count = ChainLength(procedureScope_.statics); count != 0) {
-        auto* values = static_cast<ValueRecord*>(ArenaAlloc(UnitArena(), (count + 1) * sizeof(ValueRecord)));
-        std::uninitialized_default_construct_n(values, count + 1);
-        header->staticValues = values;
+        header->staticValues = ArenaNewArray<ValueRecord>(UnitArena(), count + 1).data();
     }
     header->lastLinkedNode = TakeLastLinkedNode(storage_.code.At(0));
 }

@@ -1,6 +1,7 @@
 // The one way to put nodes into a unit; the code generator and the loader both write through it. A context
 // lives for one compile or one load. It binds the unit, appends nodes to the open segment of the unit's code
-// buffer, closes procedures, and at last hands the code over. If it ends before that, it leaves the unit empty.
+// buffer, closes procedures, and at last hands the code over. If it ends before that, it leaves the unit
+// empty.
 #pragma once
 
 #include <cassert>
@@ -131,7 +132,8 @@ public:
     NodeRef<BodyHeader> BeginProcedureCode(SourcePosition position);
     /// Also enters the name into the procedure table, where it must be new, and copies the result type.
     NodeRef<ProcedureHeader> EmitProcedureHeader(SourcePosition position, const CountedString* name,
-                                                 const TypeDescriptor* resultType, std::uint32_t parameterCount,
+                                                 const TypeDescriptor* resultType,
+                                                 std::uint32_t parameterCount,
                                                  std::span<const std::uint8_t> parameterFlags);
     /// The LineMarker that ends the open procedure.
     void EmitEndMarker(SourcePosition position);

@@ -1,6 +1,6 @@
-// What components outside the engine can put into compiled code: calls that are bound to a native member while
-// they are compiled, and objects that stand for an expression. An image stores neither as it is, so each
-// component also says how its part is written and read again.
+// What components outside the engine can put into compiled code: calls that are bound to a native member
+// while they are compiled, and objects that stand for an expression. An image stores neither as it is, so
+// each component also says how its part is written and read again.
 #pragma once
 
 #include <cstdint>
@@ -14,7 +14,8 @@ namespace engine::compiler {
 
 struct INativeMemberResolver : IUnknown {
     /// S_OK when the folded name is a native member, S_FALSE when it is not. Any other answer is raised.
-    virtual HRESULT __stdcall Resolve(NativeMember* member, std::uint32_t hash, const CountedString* name) = 0;
+    virtual HRESULT __stdcall Resolve(NativeMember* member, std::uint32_t hash,
+                                      const CountedString* name) = 0;
     /// An id that means the same member in another process, and back.
     virtual HRESULT __stdcall GetStableId(const NativeMember* member, std::uint32_t* id) = 0;
     virtual HRESULT __stdcall ResolveStableId(std::uint32_t id, NativeMember* member) = 0;

@@ -1,6 +1,6 @@
-// The one table of node kinds: the size of each, and its shape. Kinds of one shape have the same layout and the
-// same operands, so the walker, the image writer and the loader each handle a shape once, and the code buffer
-// takes from here how much room a node needs.
+// The one table of node kinds: the size of each, and its shape. Kinds of one shape have the same layout and
+// the same operands, so the walker, the image writer and the loader each handle a shape once, and the code
+// buffer takes from here how much room a node needs.
 #pragma once
 
 #include <array>
@@ -155,6 +155,12 @@ constexpr NodeShape ShapeOf(NodeKind kind) {
 
 constexpr std::uint32_t FixedSizeOf(NodeKind kind) {
     return kNodeCatalogue[ToIndex(kind)].fixedSize;
+}
+
+/// The operands of a kind that is only a node word followed by them; 0 for any other kind.
+constexpr std::uint32_t OperatorArity(NodeKind kind) {
+    const NodeShape shape = ShapeOf(kind);
+    return shape == NodeShape::Binary ? 2 : shape == NodeShape::Unary ? 1 : 0;
 }
 
 constexpr bool IsCaseItem(NodeKind kind) {

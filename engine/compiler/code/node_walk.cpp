@@ -13,7 +13,8 @@ namespace {
 bool ReleaseObjectOf(LinkedNode& node) noexcept {
     switch (ShapeOf(node.word.Kind())) {
         case NodeShape::Replaced:
-            if (IReplacement* object = std::exchange(As<ReplacedNode>(node).object, nullptr)) object->Release();
+            if (IReplacement* object = std::exchange(As<ReplacedNode>(node).object, nullptr))
+                object->Release();
             return true;
         case NodeShape::PatternTest:
         case NodeShape::CasePattern:
@@ -29,12 +30,10 @@ std::uint32_t OperandCount(const Node& node) {
         case NodeShape::Subscript: return As<CountedNode>(node).count + 1;
         case NodeShape::AssocConstructor: return As<CountedNode>(node).count;
         case NodeShape::Point: return As<PointNode>(node).OperandCount();
-        case NodeShape::Binary: return 2;
         case NodeShape::Convert:
-        case NodeShape::Unary:
         case NodeShape::PatternTest:
         case NodeShape::Key: return 1;
-        default: return 0;
+        default: return OperatorArity(node.word.Kind());
     }
 }
 

@@ -7,8 +7,8 @@
 
 namespace engine::compiler {
 
-/// The bytes of the node itself, statement or expression, without its operands; a Replaced node covers what it
-/// replaced. A kind that does not exist is an internal error.
+/// The bytes of the node itself, statement or expression, without its operands; a Replaced node covers what
+/// it replaced. A kind that does not exist is an internal error.
 std::uint32_t NodeSize(const Node& node);
 
 /// The next node in storage order: the node's first operand when it has one.

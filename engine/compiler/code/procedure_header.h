@@ -1,6 +1,6 @@
 // The node that heads a procedure, or the statements at the level of a module. It holds what is not code: the
-// variables, the result type and how arguments are bound. The body follows it and ends in a LineMarker for the
-// END line. A header is finished only when its code has stopped moving, so it may hold addresses.
+// variables, the result type and how arguments are bound. The body follows it and ends in a LineMarker for
+// the END line. A header is finished only when its code has stopped moving, so it may hold addresses.
 #pragma once
 
 #include <cstdint>
@@ -15,8 +15,8 @@ namespace engine::compiler {
 class CodeOwner;
 struct BodyHeader;
 
-/// A unit's procedures by name, the slot index being the dispatch id. Its chain lists every header of the unit;
-/// a slot holds a ProcedureHeader.
+/// A unit's procedures by name, the slot index being the dispatch id. Its chain lists every header of the
+/// unit; a slot holds a ProcedureHeader.
 using ProcedureTable = SlotTable<BodyHeader>;
 
 /// The variables of one procedure.
@@ -55,7 +55,8 @@ constexpr ProcedureFlags kResultSet = 0x0400;  ///< With kResultAssigned when th
 constexpr ProcedureFlags kVariadic = 0x0800;
 
 /// With any of these there are declared types to apply when the procedure is entered.
-constexpr ProcedureFlags kTypedEntryMask = kTypedResult | kTypedParameters | kTypedLocals | kInitializeStatics;
+constexpr ProcedureFlags kTypedEntryMask =
+    kTypedResult | kTypedParameters | kTypedLocals | kInitializeStatics;
 
 /// The procedures through which a unit implements a member of its host. A field of the flags, not bits.
 constexpr ProcedureFlags kSpecialProcedureMask = 0xF000;
@@ -79,7 +80,9 @@ struct ProcedureHeader : BodyHeader {
     ParameterRecord parameters;
 
     bool IsPublic() const { return (flags & kPublicProcedure) != 0; }
-    std::span<const std::uint8_t> ParameterFlags() const { return {parameters.Flags(), parameters.declaredCount}; }
+    std::span<const std::uint8_t> ParameterFlags() const {
+        return {parameters.Flags(), parameters.declaredCount};
+    }
     const Node* Body() const { return NodeAtOffset(*Behind(*this), paddedFlagBytes); }
 };
 static_assert(sizeof(ProcedureHeader) == 56);

@@ -1,6 +1,6 @@
 // The layouts of statement nodes. A body is a run of statements up to an end that its owner knows.
-// LineMarker and Stop are a bare Node, and so is a call statement, which its call follows; the statements that
-// only have an end are a SpanNode (node.h).
+// LineMarker and Stop are a bare Node, and so is a call statement, which its call follows; the statements
+// that only have an end are a SpanNode (node.h).
 #pragma once
 
 #include <cstdint>

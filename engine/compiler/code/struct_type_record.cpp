@@ -62,8 +62,8 @@ const StructField* AppendField(std::byte*& free, const FieldDefinition& definiti
 StructTypePtr MakeStructTypeRecord(const CountedString& name, std::span<const FieldDefinition> fields) {
     const std::uint16_t size = RecordSize(name, fields);
     UniqueBlock<std::byte> block(AllocItems<std::byte>(size));
-    auto* record =
-        new (block.get()) StructTypeRecord{1, 0, static_cast<std::uint8_t>(fields.size()), size, nullptr, nullptr};
+    auto* record = new (block.get())
+        StructTypeRecord{1, 0, static_cast<std::uint8_t>(fields.size()), size, nullptr, nullptr};
 
     auto* fieldTable = reinterpret_cast<const StructField**>(record + 1);
     std::byte* free = block.get() + sizeof(StructTypeRecord) + fields.size() * kFieldTableEntrySize;

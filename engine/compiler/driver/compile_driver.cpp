@@ -88,7 +88,8 @@ classlib::ComPtr<ICompileResult> CompileModule(CodeOwner& unit, const CompileSou
     return result;
 }
 
-std::unique_ptr<SyntaxTree> ParseModule(CodeOwner& unit, const CompileSource& source, EngineOptions& options) {
+std::unique_ptr<SyntaxTree> ParseModule(CodeOwner& unit, const CompileSource& source,
+                                        EngineOptions& options) {
     CompileSession session(unit);
     std::unique_ptr<SyntaxTree> tree = Parse(unit, source);
     options = CurrentEngineOptions();

@@ -1,6 +1,6 @@
-// Takes one source text through the parser and the code generator into a unit. The unit's options are in force
-// meanwhile and no procedure counts as running; the caller's state comes back however the compile ends. Errors
-// are raised with their line and column, and leave the unit empty.
+// Takes one source text through the parser and the code generator into a unit. The unit's options are in
+// force meanwhile and no procedure counts as running; the caller's state comes back however the compile ends.
+// Errors are raised with their line and column, and leave the unit empty.
 #pragma once
 
 #include <cstdint>
@@ -35,8 +35,8 @@ struct CompileSource {
     const CountedString* memberName = nullptr;  ///< What the METHOD or EVENT of those modes must be called.
 };
 
-/// The two expression modes are for fragments and the others for modules; a mismatch is an error that leaves the
-/// unit as it was. The result is null unless the mode asks for one.
+/// The two expression modes are for fragments and the others for modules; a mismatch is an error that leaves
+/// the unit as it was. The result is null unless the mode asks for one.
 classlib::ComPtr<ICompileResult> CompileModule(CodeOwner& unit, const CompileSource& source);
 
 /// Generates no code: the unit is left with the line table and the declaration records at most. Returns the

@@ -1,4 +1,5 @@
-// What a compile can report besides the code that it leaves in the unit: the projects that the source includes.
+// What a compile can report besides the code that it leaves in the unit: the projects that the source
+// includes.
 #pragma once
 
 #include <cstdint>

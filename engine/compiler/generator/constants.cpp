@@ -87,15 +87,16 @@ ValueRecord BuildConstant(GeneratorContext& context, const AstExpr& constant) {
 
 void GenerateModuleConstants(GeneratorContext& context, const AstList<AstConst>& constants) {
     std::vector<AstConst*> lists = constants.Reversed();
-    std::erase_if(lists, [](const AstConst* constant) { return constant->type.code != TypeCode::AssocArray; });
+    std::erase_if(lists,
+                  [](const AstConst* constant) { return constant->type.code != TypeCode::AssocArray; });
     if (lists.empty()) return;
 
-    auto* values = static_cast<ValueRecord*>(ArenaAlloc(context.UnitArena(), lists.size() * sizeof(ValueRecord)));
+    const std::span<ValueRecord> values = ArenaNewArray<ValueRecord>(context.UnitArena(), lists.size());
     for (std::uint32_t index = 0; index < lists.size(); ++index) {
-        new (values + index) ValueRecord(BuildConstant(context, *lists[index]->value));
+        values[index] = BuildConstant(context, *lists[index]->value);
         context.moduleConstants.emplace(lists[index]->name.symbol, index);
     }
-    context.Owner().SetConstantTable({values, lists.size()});
+    context.Owner().SetConstantTable(values);
 }
 
 }  // namespace engine::compiler

@@ -39,7 +39,8 @@ TypeDescriptor* ArrayType(GeneratorContext& context, const TypeDescriptor& eleme
     void* block = ArenaAlloc(context.scratch, ArrayDescriptorSize(dimensions.size(), false));
     auto* array = new (block) TypeDescriptor(TypeCode::Array);
     array->dimensionCount = static_cast<std::uint16_t>(dimensions.size());
-    if (element.code != TypeCode::Variant) array->element = ArenaNew<TypeDescriptor>(context.scratch, element);
+    if (element.code != TypeCode::Variant)
+        array->element = ArenaNew<TypeDescriptor>(context.scratch, element);
     auto bound = array->Bounds().begin();
     for (const AstDimension& dimension : dimensions) *bound++ = BoundOf(dimension);
     return array;

@@ -1,5 +1,5 @@
-// From the types of the syntax tree to the run time's descriptors. A descriptor made here lasts as long as the
-// context; whoever keeps one in the unit copies it.
+// From the types of the syntax tree to the run time's descriptors. A descriptor made here lasts as long as
+// the context; whoever keeps one in the unit copies it.
 #pragma once
 
 #include "engine/compiler/generator/generator_context.h"

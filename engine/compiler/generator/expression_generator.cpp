@@ -16,20 +16,34 @@ constexpr auto kOperatorKinds = [] {
     using enum NodeKind;
     using Op = OperatorCode;
     constexpr std::pair<OperatorCode, NodeKind> kPairs[] = {
-        {Op::Add, Add},           {Op::Subtract, Subtract},
-        {Op::Multiply, Multiply}, {Op::Divide, Divide},
-        {Op::IntDivide, IntegerDivide}, {Op::Modulo, Modulo},
-        {Op::Power, Power},       {Op::Concat, Concatenate},
-        {Op::In, In},             {Op::Like, Like},
-        {Op::Match, Match},       {Op::Greater, Greater},
-        {Op::GreaterEqual, GreaterEqual}, {Op::Less, Less},
-        {Op::LessEqual, LessEqual}, {Op::Equal, Equal},
-        {Op::NotEqual, NotEqual}, {Op::Is, Is},
-        {Op::And, And},           {Op::Or, Or},
-        {Op::Not, Not},           {Op::Negate, Negate},
-        {Op::UnaryPlus, UnaryPlus}, {Op::AndB, BitAnd},
-        {Op::OrB, BitOr},         {Op::XorB, BitXor},
-        {Op::NotB, BitNot},       {Op::Colon, Colon},
+        {Op::Add, Add},
+        {Op::Subtract, Subtract},
+        {Op::Multiply, Multiply},
+        {Op::Divide, Divide},
+        {Op::IntDivide, IntegerDivide},
+        {Op::Modulo, Modulo},
+        {Op::Power, Power},
+        {Op::Concat, Concatenate},
+        {Op::In, In},
+        {Op::Like, Like},
+        {Op::Match, Match},
+        {Op::Greater, Greater},
+        {Op::GreaterEqual, GreaterEqual},
+        {Op::Less, Less},
+        {Op::LessEqual, LessEqual},
+        {Op::Equal, Equal},
+        {Op::NotEqual, NotEqual},
+        {Op::Is, Is},
+        {Op::And, And},
+        {Op::Or, Or},
+        {Op::Not, Not},
+        {Op::Negate, Negate},
+        {Op::UnaryPlus, UnaryPlus},
+        {Op::AndB, BitAnd},
+        {Op::OrB, BitOr},
+        {Op::XorB, BitXor},
+        {Op::NotB, BitNot},
+        {Op::Colon, Colon},
         {Op::DoubleColon, DoubleColon},
     };
     std::array<NodeKind, static_cast<std::size_t>(Op::DoubleColon) + 1> kinds{};
@@ -139,7 +153,8 @@ NodeRef<ArgumentListNode> EmitCallByName(GeneratorContext& context, const AstCal
         if (answer == S_OK) return context.EmitNativeCallNode(call.offset, member, call.arguments.size());
         if (answer != S_FALSE) RaiseHresultError(answer);
     }
-    return context.EmitProcedureCallNode(call.offset, context.Intern(KeyOf(call.name)), call.arguments.size());
+    return context.EmitProcedureCallNode(call.offset, context.Intern(KeyOf(call.name)),
+                                         call.arguments.size());
 }
 
 void GenerateProcedureCall(GeneratorContext& context, const AstCall& call, ExpressionUse use) {
@@ -168,8 +183,8 @@ void GenerateMemberOperands(GeneratorContext& context, NodeRef<Layout> node, con
     }
     if (call.exprKind == ExprKind::ComputedMember) GenerateExpression(context, *call.memberName);
     node->argumentsStart = node.Extent();
-    GenerateArguments(context,
-                      context.EmitArgListNode(NodeKind::ArgumentList, call.offset, call.arguments.size()), call);
+    GenerateArguments(
+        context, context.EmitArgListNode(NodeKind::ArgumentList, call.offset, call.arguments.size()), call);
 }
 
 void GenerateMemberCall(GeneratorContext& context, const AstCall& call, ExpressionUse use) {
@@ -322,12 +337,13 @@ NodeKind OperatorKind(OperatorCode code) {
 }
 
 NodeKind WithConstantPattern(NodeKind comparison, const AstExpr& pattern) {
-    const bool compiled = IsKindBetween(comparison, NodeKind::Like, NodeKind::Match) && pattern.IsConstant() &&
-                          IsOptionSet(kOptionMatch);
+    const bool compiled = IsKindBetween(comparison, NodeKind::Like, NodeKind::Match) &&
+                          pattern.IsConstant() && IsOptionSet(kOptionMatch);
     return compiled ? ParallelKind(comparison, NodeKind::Like, NodeKind::LikeConstant) : comparison;
 }
 
-void GeneratePatternNode(GeneratorContext& context, NodeKind kind, SourceOffset offset, const AstExpr& pattern) {
+void GeneratePatternNode(GeneratorContext& context, NodeKind kind, SourceOffset offset,
+                         const AstExpr& pattern) {
     context.SetPosition(pattern.offset);
     CStrHolder text;
     ValueAsText(pattern.As<AstConstant>().value, text);

@@ -42,6 +42,7 @@ NodeKind OperatorKind(OperatorCode code);
 NodeKind WithConstantPattern(NodeKind comparison, const AstExpr& pattern);
 
 /// Emits a node of such a kind.
-void GeneratePatternNode(GeneratorContext& context, NodeKind kind, SourceOffset offset, const AstExpr& pattern);
+void GeneratePatternNode(GeneratorContext& context, NodeKind kind, SourceOffset offset,
+                         const AstExpr& pattern);
 
 }  // namespace engine::compiler

@@ -22,7 +22,7 @@ struct GeneratorContext : CCompileContext {
 
     std::vector<TypeDescriptor> structures;  ///< By AstType::index; only those in use are filled.
     std::unordered_map<const Symbol*, std::uint32_t> moduleConstants;  ///< Their indexes in the unit's table.
-    Arena scratch;                                                     ///< Descriptors, until they are copied.
+    Arena scratch;  ///< Descriptors, until they are copied.
 };
 
 inline NameKey KeyOf(const AstName& name) {

@@ -79,7 +79,8 @@ void GenerateResizeItem(GeneratorContext& context, const AstResizeTarget& target
             context.Emit(NodeKind::LowerBound, target.offset);
             GenerateExpression(context, *bounds.lower);
         } else {
-            context.Emit<IntegerNode>(NodeKind::DefaultLowerBound, target.offset)->value = bounds.defaultLower;
+            context.Emit<IntegerNode>(NodeKind::DefaultLowerBound, target.offset)->value =
+                bounds.defaultLower;
         }
         GenerateExpression(context, *bounds.upper);
     }

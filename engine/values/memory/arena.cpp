@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "engine/values/memory/heap.h"
 #include "engine/values/text/string_layout.h"
 
 namespace engine {
@@ -32,9 +31,9 @@ void Arena::Clear() noexcept {
     usedBytes_ = 0;
 }
 
-void* ArenaAlloc(Arena& arena, std::size_t bytes) {
-    if (bytes > kMaxBlockSize) ThrowOutOfMemory();
-    bytes = RoundUpToWord(bytes);
+void* ArenaAlloc(Arena& arena, std::uint64_t size) {
+    if (size > kMaxBlockSize) ThrowOutOfMemory();
+    const std::size_t bytes = RoundUpToWord(static_cast<std::size_t>(size));
     if (bytes > arena.freeBytes_ || !arena.newest_) {
         arena.Reserve(std::max(bytes, std::clamp(arena.usedBytes_, kSmallestBlock, kLargestRegularBlock)));
     }
@@ -49,8 +48,7 @@ void TrimArenaBlock(Arena& arena) {
 
 CountedString* ArenaAllocCountedText(Arena& arena, std::uint32_t count) {
     const std::uint64_t size = BlockSize(sizeof(CountedString), count, sizeof(wchar_t));
-    if (size > kMaxBlockSize) ThrowOutOfMemory();
-    return new (ArenaAlloc(arena, static_cast<std::size_t>(size))) CountedString{count};
+    return new (ArenaAlloc(arena, size)) CountedString{count};
 }
 
 const CountedString* ArenaCopyCountedText(Arena& arena, const CountedString* text) {

@@ -5,8 +5,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <new>
+#include <span>
 #include <utility>
+
+#include "engine/values/memory/heap.h"
 
 namespace engine {
 
@@ -32,7 +36,7 @@ public:
     /// The bytes handed out so far.
     std::size_t UsedBytes() const { return usedBytes_; }
 
-    friend void* ArenaAlloc(Arena& arena, std::size_t bytes);
+    friend void* ArenaAlloc(Arena& arena, std::uint64_t size);
     friend void TrimArenaBlock(Arena& arena);
 
 private:
@@ -44,8 +48,8 @@ private:
     std::size_t usedBytes_ = 0;
 };
 
-/// Uninitialised room for `bytes`, rounded up to whole words. Throws the memory exception.
-void* ArenaAlloc(Arena& arena, std::size_t bytes);
+/// Uninitialised room for `size` bytes, rounded up to whole words. Throws the memory exception.
+void* ArenaAlloc(Arena& arena, std::uint64_t size);
 
 /// Ends the current block at its used size. Nothing moves; a later piece starts a new block.
 void TrimArenaBlock(Arena& arena);
@@ -60,6 +64,15 @@ template <class T, class... Args>
 T* ArenaNew(Arena& arena, Args&&... args) {
     static_assert(alignof(T) <= kArenaAlignment);
     return new (ArenaAlloc(arena, sizeof(T))) T{std::forward<Args>(args)...};
+}
+
+/// `count` items in their default state.
+template <class T>
+std::span<T> ArenaNewArray(Arena& arena, std::size_t count) {
+    static_assert(alignof(T) <= kArenaAlignment);
+    auto* items = static_cast<T*>(ArenaAlloc(arena, BlockSize(0, count, sizeof(T))));
+    std::uninitialized_value_construct_n(items, count);
+    return {items, count};
 }
 
 }  // namespace engine
