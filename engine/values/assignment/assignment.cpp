@@ -46,9 +46,11 @@ void AssignToEntry(ValueRecord& variable, const SubscriptList* group, std::uint3
     if (!TakesSubscripts(variable.type)) RaiseRuntimeError(EngineError::NotReference);
     ValueHolder owned;
     MoveValueResolved(owned, value, kDeferredMask);
+    ValueHolder displaced;
     ValueRecord* entry = &variable;
-    for (; groupCount > 0; --groupCount, group = group->Next())
-        entry = &RequireEntry(*entry, group->Values());
+    for (; groupCount > 0; --groupCount, group = group->Next()) {
+        entry = &RequireEntry(*entry, group->Values(), displaced);
+    }
     StoreValue(*entry, owned);
 }
 

@@ -3,7 +3,6 @@
 #include "engine/values/containers/array.h"
 #include "engine/values/containers/assoc_array.h"
 #include "engine/values/errors/raise.h"
-#include "engine/values/record/value_ops.h"
 
 namespace engine {
 namespace {
@@ -41,15 +40,14 @@ ValueRecord& RequireElement(ValueRecord& container, Subscripts subscripts) {
     return *element;
 }
 
-ValueRecord& RequireEntry(ValueRecord& variable, Subscripts keys) {
-    ValueHolder replaced;  // A key may borrow from it, as in `s(s) = 1`.
+ValueRecord& RequireEntry(ValueRecord& variable, Subscripts keys, ValueHolder& displaced) {
     ValueRecord* selected = &variable;
     for (const ValueRecord& key : keys) {
         const ValueHolder direct = ResolvedCopy(key, kIndirectMask);
         if (!selected->Is(TypeCode::AssocArray)) {
             if (selected->type.IsDeclared()) RaiseRuntimeError(EngineError::CannotConvert);
-            // Everything below the first value that is replaced is new, and owns nothing.
-            if (selected->type.OwnsPayload()) MoveValueRaw(replaced, *selected);
+            // Everything below the first value that is displaced is new, and owns nothing.
+            if (selected->type.OwnsPayload()) MoveValueRaw(displaced, *selected);
             InitEmptyAssocValue(*selected);
         }
         selected = &GetOrAddAssocEntry(WritableAssoc(*selected), direct)->value;

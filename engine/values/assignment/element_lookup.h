@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/values/record/subscript_block.h"
+#include "engine/values/record/value_ops.h"
 
 namespace engine {
 
@@ -14,7 +15,8 @@ ValueRecord& RequireElement(ValueRecord& container, Subscripts subscripts);
 
 /// Makes the variable, and each entry on the way, an associative array if it is none, and adds missing
 /// entries.
-ValueRecord& RequireEntry(ValueRecord& variable, Subscripts keys);
+/// What that displaces goes into `displaced`, because a key may borrow from it, as in `s(s) = 1`.
+ValueRecord& RequireEntry(ValueRecord& variable, Subscripts keys, ValueHolder& displaced);
 
 /// Makes an array's element nil or removes an associative array's entry. False when there is none.
 bool EraseElement(ValueRecord& container, Subscripts subscripts);

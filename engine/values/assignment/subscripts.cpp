@@ -40,8 +40,9 @@ void PutElement(ValueRecord& container, Subscripts subscripts, ValueRecord& valu
     ValueHolder owned;
     MoveValueResolved(owned, value, kDeferredMask);
     owned.assignKind = value.AssignmentKind();
+    ValueHolder displaced;
     StoreValue(container.Is(TypeCode::Array) ? RequireElement(container, subscripts)
-                                             : RequireEntry(container, subscripts),
+                                             : RequireEntry(container, subscripts, displaced),
                owned);
 }
 
@@ -135,11 +136,13 @@ ValueRecord& ResolveSubscripts(const ValueRecord& reference, bool create) {
     const auto& [target, block, unused, flags] = RequireReference(reference);
     if (!block) return *target;
 
+    ValueHolder displaced;
     ValueRecord* selected = target;
     const SubscriptList* group = block->First();
     for (std::uint32_t left = block->groupCount; left > 0; --left, group = group->Next()) {
-        selected = create && !selected->Is(TypeCode::Array) ? &RequireEntry(*selected, group->Values())
-                                                            : &RequireElement(*selected, group->Values());
+        selected = create && !selected->Is(TypeCode::Array)
+                       ? &RequireEntry(*selected, group->Values(), displaced)
+                       : &RequireElement(*selected, group->Values());
     }
     return *selected;
 }
