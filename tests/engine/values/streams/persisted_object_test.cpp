@@ -1,0 +1,103 @@
+#include "engine/values/streams/persisted_object.h"
+
+#include "tests/engine/values/streams/stream_fixtures.h"
+
+namespace engine {
+namespace {
+
+using namespace test;
+
+constexpr CLSID kClassId = {0x01020304, 0x0506, 0x0708, {9, 10, 11, 12, 13, 14, 15, 16}};
+constexpr ULONG kSizeMax = 4;
+const Bytes kStream = Stream("17000000  04030201 0605 0807 090A0B0C0D0E0F10  04000000  3412 0000");
+
+/// Saves two bytes in a blob of four, through the one interface that it admits to. It is its own factory.
+struct Persistent : IPersistMemory, IPersistStream, IPersistStreamInit, IClassFactory {
+    IID offered{};
+    uint16_t state = 0x1234;
+    HRESULT initStatus = CO_E_ALREADYINITIALIZED;
+    ULONG references = 0;
+
+    IUnknown* Unknown() { return static_cast<IClassFactory*>(this); }
+
+    STDMETHODIMP QueryInterface(REFIID id, void** found) override {
+        *found = nullptr;
+        if (id == IID_IUnknown || id == IID_IClassFactory) *found = Unknown();
+        if (id == offered && id == IID_IPersistMemory) *found = static_cast<IPersistMemory*>(this);
+        if (id == offered && id == IID_IPersistStream) *found = static_cast<IPersistStream*>(this);
+        if (id == offered && id == IID_IPersistStreamInit) *found = static_cast<IPersistStreamInit*>(this);
+        references += *found != nullptr;
+        return *found ? S_OK : E_NOINTERFACE;
+    }
+    STDMETHODIMP_(ULONG) AddRef() override { return ++references; }
+    STDMETHODIMP_(ULONG) Release() override { return --references; }
+
+    STDMETHODIMP CreateInstance(IUnknown*, REFIID id, void** made) override {
+        return QueryInterface(id, made);
+    }
+    STDMETHODIMP LockServer(BOOL) override { return S_OK; }
+
+    STDMETHODIMP GetClassID(CLSID* id) override { return *id = kClassId, S_OK; }
+    STDMETHODIMP IsDirty() override { return S_OK; }
+    STDMETHODIMP InitNew() override { return initStatus; }
+    STDMETHODIMP GetSizeMax(ULONG* size) override { return *size = kSizeMax, S_OK; }
+    STDMETHODIMP GetSizeMax(ULARGE_INTEGER* size) override { return size->QuadPart = kSizeMax, S_OK; }
+    STDMETHODIMP Save(void* blob, BOOL, ULONG) override {
+        return std::memcpy(blob, &state, sizeof state), S_OK;
+    }
+    STDMETHODIMP Load(void* blob, ULONG) override { return std::memcpy(&state, blob, sizeof state), S_OK; }
+    STDMETHODIMP Load(IStream* stream) override { return stream->Read(&state, sizeof state, nullptr); }
+    STDMETHODIMP Save(IStream* stream, BOOL) override {
+        const uint8_t tooMuch[kSizeMax + 1]{};
+        EXPECT_EQ(stream->Write(tooMuch, sizeof tooMuch, nullptr), STG_E_MEDIUMFULL);
+        return stream->Write(&state, sizeof state, nullptr);
+    }
+};
+
+class PersistedObject : public testing::Test {
+protected:
+    PersistedObject() {
+        CoInitialize(nullptr);
+        CoRegisterClassObject(kClassId, object.Unknown(), CLSCTX_INPROC_SERVER, REGCLS_MULTIPLEUSE, &cookie_);
+        value.Set(BaseTypeWord(TypeCode::Unknown), object.Unknown());
+    }
+    ~PersistedObject() override {
+        CoRevokeClassObject(cookie_);
+        CoUninitialize();
+        EXPECT_EQ(object.references, 0u);
+    }
+
+    Persistent object;
+    ValueRecord value;
+
+private:
+    DWORD cookie_ = 0;
+};
+
+TEST_F(PersistedObject, TravelsThroughAnyOfTheThreeInterfaces) {
+    for (const IID& offered : {IID_IPersistMemory, IID_IPersistStream, IID_IPersistStreamInit}) {
+        object.offered = offered;
+        Bytes bytes(SerializeValue(nullptr, value, 0), 0xCC);
+        SerializeValue(bytes.data(), value, bytes.size());
+        EXPECT_EQ(bytes, kStream);
+
+        object.state = 0;
+        EXPECT_EQ(Read(kStream).type, OwnedTypeWord(TypeCode::Unknown));
+        EXPECT_EQ(object.state, 0x1234);
+    }
+}
+
+TEST_F(PersistedObject, FailuresKeepTheirStatus) {
+    EXPECT_EQ(OleStatusOf([&] { SerializeValue(value); }), E_NOINTERFACE);
+    EXPECT_EQ(StatusOfReading(kStream), E_NOINTERFACE);
+
+    object.offered = IID_IPersistStreamInit;
+    object.initStatus = E_ABORT;
+    EXPECT_EQ(OleStatusOf([&] { SerializeValue(value); }), E_ABORT);
+    EXPECT_EQ(StatusOfReading({kStream.begin(), kStream.end() - 1}), kBadFormat);
+    EXPECT_EQ(StatusOfReading(Stream("17000000 EEEEEEEE EEEEEEEE EEEEEEEE EEEEEEEE 00000000")),
+              REGDB_E_CLASSNOTREG);
+}
+
+}  // namespace
+}  // namespace engine
