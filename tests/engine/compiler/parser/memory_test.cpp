@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "classlib/exception.h"
 #include "tests/engine/compiler/parser/parse_fixture.h"
 #include "tests/support/allocation/counted_heap.h"
@@ -20,7 +22,7 @@ TEXT Lines
 END
 WITH @first!second!third TO w
   TRY
-    w.(1 & vbName)(FEXP(bytes & "d", <> bytes AND > -big))
+    w.(1 & vbName)(bytes & "d", FEXP(big * 2, <> big AND > -big))
   EXCEPTION
   CASE 1, 2
   END
@@ -39,13 +41,14 @@ TEST_F(ParserMemory, EveryFailingAllocationIsError61AndLeaksNothing) {
 }
 
 TEST_F(ParserMemory, AFailedParseLeaksNothing) {
-    for (const wchar_t* lastLine : {L"%a = 'x' & 1 & (", L"%a = ('1' & 2) DIV ('0' & 0)", L"f('a' & 1, 'b"}) {
+    for (const wchar_t* lastLine : {L"f('x' & 1, (", L"f(('1' & 2) DIV ('0' & 0))", L"f('a' & 1, 'b"}) {
         const std::wstring source = std::wstring{kSource} + lastLine;
         Parse(source);  // The first error sets aside the engine's reserve.
 
         const long before = LiveBlocks();
         EXPECT_FALSE(Parse(source)) << lastLine;
         EXPECT_EQ(LiveBlocks(), before) << lastLine;
+        EXPECT_EQ(context.ErrorLine(), std::ranges::count(source, L'\n') + 1) << lastLine;
     }
 }
 
