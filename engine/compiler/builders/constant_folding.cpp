@@ -38,31 +38,54 @@ bool Relates(ValueRecord& left, ValueRecord& right) {
     return Relation{}(CompareOperands(left, right), 0);
 }
 
+constexpr FoldFunction FoldAdd = ApplyArithmetic<ArithmeticOperator::Add>;
+constexpr FoldFunction FoldSubtract = ApplyArithmetic<ArithmeticOperator::Subtract>;
+constexpr FoldFunction FoldMultiply = ApplyArithmetic<ArithmeticOperator::Multiply>;
+constexpr FoldFunction FoldDivide = ApplyArithmetic<ArithmeticOperator::Divide>;
+constexpr FoldFunction FoldIntDivide = ApplyIntDivide;
+constexpr FoldFunction FoldModulo = ApplyModulo;
+constexpr FoldFunction FoldPower = ApplyPower;
+constexpr FoldFunction FoldConcat = ApplyConcat;
+constexpr FoldFunction FoldAndB = ApplyAndB;
+constexpr FoldFunction FoldOrB = ApplyOrB;
+constexpr FoldFunction FoldXorB = ApplyXorB;
+constexpr FoldFunction FoldAnd = FoldTest<Connects<std::logical_and<>>>;
+constexpr FoldFunction FoldOr = FoldTest<Connects<std::logical_or<>>>;
+constexpr FoldFunction FoldGreater = FoldTest<Relates<std::greater<>>>;
+constexpr FoldFunction FoldGreaterEqual = FoldTest<Relates<std::greater_equal<>>>;
+constexpr FoldFunction FoldLess = FoldTest<Relates<std::less<>>>;
+constexpr FoldFunction FoldLessEqual = FoldTest<Relates<std::less_equal<>>>;
+constexpr FoldFunction FoldEqual = FoldTest<Relates<std::equal_to<>>>;
+constexpr FoldFunction FoldNotEqual = FoldTest<Relates<std::not_equal_to<>>>;
+constexpr FoldFunction FoldIn = FoldTest<IsValueIn>;
+constexpr FoldFunction FoldLike = FoldTest<ApplyLike>;
+constexpr FoldFunction FoldMatch = FoldTest<ApplyMatch>;
+
 FoldFunction FoldFunctionOf(OperatorCode code) {
     switch (code) {
         using enum OperatorCode;
-        case Add: return ApplyArithmetic<ArithmeticOperator::Add>;
-        case Subtract: return ApplyArithmetic<ArithmeticOperator::Subtract>;
-        case Multiply: return ApplyArithmetic<ArithmeticOperator::Multiply>;
-        case Divide: return ApplyArithmetic<ArithmeticOperator::Divide>;
-        case IntDivide: return ApplyIntDivide;
-        case Modulo: return ApplyModulo;
-        case Power: return ApplyPower;
-        case Concat: return ApplyConcat;
-        case AndB: return ApplyAndB;
-        case OrB: return ApplyOrB;
-        case XorB: return ApplyXorB;
-        case And: return FoldTest<Connects<std::logical_and<>>>;
-        case Or: return FoldTest<Connects<std::logical_or<>>>;
-        case Greater: return FoldTest<Relates<std::greater<>>>;
-        case GreaterEqual: return FoldTest<Relates<std::greater_equal<>>>;
-        case Less: return FoldTest<Relates<std::less<>>>;
-        case LessEqual: return FoldTest<Relates<std::less_equal<>>>;
-        case Equal: return FoldTest<Relates<std::equal_to<>>>;
-        case NotEqual: return FoldTest<Relates<std::not_equal_to<>>>;
-        case In: return FoldTest<IsValueIn>;
-        case Like: return FoldTest<ApplyLike>;
-        case Match: return FoldTest<ApplyMatch>;
+        case Add: return FoldAdd;
+        case Subtract: return FoldSubtract;
+        case Multiply: return FoldMultiply;
+        case Divide: return FoldDivide;
+        case IntDivide: return FoldIntDivide;
+        case Modulo: return FoldModulo;
+        case Power: return FoldPower;
+        case Concat: return FoldConcat;
+        case AndB: return FoldAndB;
+        case OrB: return FoldOrB;
+        case XorB: return FoldXorB;
+        case And: return FoldAnd;
+        case Or: return FoldOr;
+        case Greater: return FoldGreater;
+        case GreaterEqual: return FoldGreaterEqual;
+        case Less: return FoldLess;
+        case LessEqual: return FoldLessEqual;
+        case Equal: return FoldEqual;
+        case NotEqual: return FoldNotEqual;
+        case In: return FoldIn;
+        case Like: return FoldLike;
+        case Match: return FoldMatch;
         default: return nullptr;
     }
 }

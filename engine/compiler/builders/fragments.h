@@ -90,7 +90,7 @@ AstList<Node> ListOf(Node* node) {
 }
 
 template <class Node>
-AstList<Node> Join(AstList<Node> list, const AstList<Node>& more) {
+AstList<Node> AppendValues(AstList<Node> list, const AstList<Node>& more) {
     list.Append(more);
     return list;
 }

@@ -59,7 +59,7 @@ AstNode* MakeAssignOrCall(ParseState& state, SourceOffset offset, StatementKeywo
 
     auto* statement = state.tree.NewAstNode<AstAssign>(offset);
     statement->form = AssignFormOf(offset, keyword);
-    statement->targets = Join(ListOf(reference), tail.furtherTargets);
+    statement->targets = AppendValues(ListOf(reference), tail.furtherTargets);
     statement->value = tail.value;
     return statement;
 }

@@ -282,7 +282,7 @@ DeclareItemsOpt:
   | DeclareItems;
 DeclareItems:
     DeclareItem Eos              { $$ = $1; }
-  | DeclareItems DeclareItem Eos { $$ = Join($1, $2); };
+  | DeclareItems DeclareItem Eos { $$ = AppendValues($1, $2); };
 DeclareItem: ScopeKeyword DeclareItemBody { $$ = $2; };
 ScopeKeyword:
     %empty  { state.context.SetDeclarationScope(DeclScope::None); }

@@ -181,8 +181,8 @@ TEST_F(CompileErrors, EachAtItsPlace) {
         const auto column = here - (before.rfind(L'\n') + 1) + 1;
 
         EXPECT_FALSE(Parse(source, row.mode)) << row.source;
-        EXPECT_EQ(ErrorText(),
-                  std::to_wstring(row.error) + L" at " + std::to_wstring(line) + L":" + std::to_wstring(column))
+        EXPECT_EQ(ErrorText(), std::to_wstring(row.error) + L" at " + std::to_wstring(line) + L":" +
+                                   std::to_wstring(column))
             << row.source;
         EXPECT_FALSE(IsErrorPending()) << row.source;
     }

@@ -119,8 +119,10 @@ TEST_F(Declarations, Types) {
         {L"AS second", L"structure/2"},
     };
     for (const Row& row : rows) {
-        const auto tree = Parse(L"DECLARE TYPE First\nEND\nDECLARE TYPE Second\nEND\nDECLARE VARIABLE v " + row.source);
-        EXPECT_EQ(tree ? TreeText(tree->Root().variables.first->type) : ErrorText(), row.expected) << row.source;
+        const auto tree =
+            Parse(L"DECLARE TYPE First\nEND\nDECLARE TYPE Second\nEND\nDECLARE VARIABLE v " + row.source);
+        EXPECT_EQ(tree ? TreeText(tree->Root().variables.first->type) : ErrorText(), row.expected)
+            << row.source;
     }
 }
 
@@ -178,7 +180,8 @@ TEST_F(Declarations, TextProcedures) {
 
 TEST_F(Declarations, ConstantsAndIncludes) {
     const auto tree = Parse(
-        L"INCLUDE PUBLIC 'L' & 'ib', ''\nDECLARE CONST a AS STRING = Included + 1, vbTab = a & a, list = {1, {2}}\n"
+        L"INCLUDE PUBLIC 'L' & 'ib', ''\nDECLARE CONST a AS STRING = Included + 1, vbTab = a & a, list = {1, "
+        L"{2}}\n"
         L"f(vbTab)");
     ASSERT_TRUE(tree);
     EXPECT_EQ(Names(tree->Root().constants), L"list vbTab a Included ");

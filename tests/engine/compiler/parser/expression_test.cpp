@@ -96,10 +96,11 @@ TEST_F(Expressions, Folding) {
 }
 
 TEST_F(Expressions, UsingAConstantLeavesItAsItWas) {
-    ExpectMain({{L"DECLARE CONST s = 'a' & 'b', d = &N123456789012345678901234567890, list = {1}\n"
-                 L"f(s & 'c', s, -d, d, list(1))",
-                 L"(call f('abc' 'ab' `decimal -123456789012345678901234567890` "
-                 L"`decimal 123456789012345678901234567890` (index (constant list) [1])))"}});
+    ExpectMain(
+        {{L"DECLARE CONST s = 'a' & 'b', d = &N123456789012345678901234567890, list = {1}\n"
+          L"f(s & 'c', s, -d, d, list(1))",
+          L"(call f('abc' 'ab' `decimal -123456789012345678901234567890` "
+          L"`decimal 123456789012345678901234567890` (index (constant list) [1])))"}});
 }
 
 TEST_F(Expressions, ComparisonShorthands) {

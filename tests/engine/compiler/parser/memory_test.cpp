@@ -10,7 +10,8 @@ namespace {
 using ParserMemory = ParseTest;
 
 /// Leaves values on the heap in every way that a parse can.
-constexpr wchar_t kSource[] = LR"(
+constexpr wchar_t kSource[] =
+    LR"(
 INCLUDE "L" & "ib"
 DECLARE LIBRARY "a" & "b" SUB Outside(x, y) ALIAS "c" & 1
 DECLARE CONST big = &N123456789012345678901234567890 * 3, bytes = "abc" AS BINARY, list = {.k = 1 & 2, .(3) = big}

@@ -57,7 +57,8 @@ TEST_F(Scanning, Literals) {
         {L"&Nx", L"122 at 1:2"},
         {L"[a 'b]", L"([] _ a 'b)"},
         {L"{NIL, ON, OFF, TRUE, FALSE}(1)",
-         L"(index constant{1=nil 2=`boolean TRUE` 3=`boolean FALSE` 4=`boolean TRUE` 5=`boolean FALSE`} [1])"},
+         L"(index constant{1=nil 2=`boolean TRUE` 3=`boolean FALSE` 4=`boolean TRUE` 5=`boolean FALSE`} "
+         L"[1])"},
     });
 }
 
@@ -92,7 +93,9 @@ TEST_F(Scanning, MemberNamesAreNeverSpecial) {
     ExpectExpressions({
         {L"a.End.Rem.App", L"(. (. (. a End) Rem) App)"},
         {L"%if + $end", L"(+ %if $end)"},
-        {L"@If!End.x", L"<@If\x1C" L"End>.x"},
+        {L"@If!End.x",
+         L"<@If\x1C"
+         L"End>.x"},
         {L"f(.Then = TRUE AND a)", L"f({Then=(AND `boolean TRUE` a)})"},
         {L"a.(NOT b)", L"(.() a (NOT b))"},
         {L"f(.'k' = NIL, .(NOT 1 AS INTEGER) = NIL)", L"f({k=nil 0=nil})"},
@@ -140,7 +143,8 @@ TEST(IdentifierText, Forms) {
     for (const wchar_t* text : {L"a", L"_1?", L"名前", L"If"}) EXPECT_TRUE(IsIdentifierNotCell(text)) << text;
     EXPECT_TRUE(IsIdentifierText(L"ａ１"));
     EXPECT_FALSE(IsIdentifierNotCell(L"ａ１"));
-    for (const wchar_t* text : {L"", L"1a", L"１a", L"a b", L"a\u3000", L"\u00E9"}) EXPECT_FALSE(IsIdentifierText(text)) << text;
+    for (const wchar_t* text : {L"", L"1a", L"１a", L"a b", L"a\u3000", L"\u00E9"})
+        EXPECT_FALSE(IsIdentifierText(text)) << text;
 }
 
 }  // namespace

@@ -19,7 +19,8 @@ TEST_F(Statements, Loops) {
     ExpectMain({
         {L"FOR %i = 1 TO 9 STEP 2\nFOR $j = 1 TO 2\nNEXT\nEXIT FOR\nNEXT",
          L"(for %i 1 9 2 [(for $j 1 2 _ []) (exit FOR)])"},
-        {L"FOREACH e IN a\nCONTINUE FOREACH\nf(%e, e)\nNEXT", L"(foreach %e a [(continue FOREACH) (call f(%e e))])"},
+        {L"FOREACH e IN a\nCONTINUE FOREACH\nf(%e, e)\nNEXT",
+         L"(foreach %e a [(continue FOREACH) (call f(%e e))])"},
         {L"SCAN\nSCAN a\nEXIT SCAN\nNEXT\nNEXT", L"(scan _ [(scan a [(exit SCAN)])])"},
         {L"DO\nCONTINUE DO\nLOOP", L"(until _ [(continue DO)] _)"},
         {L"DO WHILE a\nLOOP\nDO UNTIL b\nLOOP", L"(while a [] _) (until b [] _)"},
@@ -41,17 +42,20 @@ TEST_F(Statements, Branches) {
 TEST_F(Statements, Try) {
     ExpectMain({
         {L"TRY\nRAISE e\nEXIT TRY\nEND", L"(try [(raise e) (exit TRY)] [])"},
-        {L"TRY\nEXCEPTION\nCASE 'A', 1 + 1\nTRY\nEXCEPTION\nCASE ELSE\nEND\nRESUME\nCASE ELSE\nRAISE\nEND TRY",
+        {L"TRY\nEXCEPTION\nCASE 'A', 1 + 1\nTRY\nEXCEPTION\nCASE ELSE\nEND\nRESUME\nCASE ELSE\nRAISE\nEND "
+         L"TRY",
          L"(try [] [(catch ['A' '2'] [(try [] [(catch [] [])]) resume]) (catch [] [(raise _)])])"},
     });
 }
 
 TEST_F(Statements, With) {
     ExpectMain({
-        {L"WITH a TO w1\nWITH b\nWITH c TO w3\nf(w1.x, W3, ..y, ..('z'), ..(n))\nEND\nf(w1, w3)\nEND\nEND WITH\nw1",
+        {L"WITH a TO w1\nWITH b\nWITH c TO w3\nf(w1.x, W3, ..y, ..('z'), ..(n))\nEND\nf(w1, w3)\nEND\nEND "
+         L"WITH\nw1",
          L"(with a [(with b [(with c [(call f(<with 2>.x <with 0> <with 0>.y <with 0>.z (.() <with 0> n)))]) "
          L"(call f(<with 1> w3))])]) (call w1)"},
-        {L"WITH a TO w\nEND\nWITH b TO w\n..End = 1\nEND", L"(with a []) (with b [(assign [<with 0>.End] 1)])"},
+        {L"WITH a TO w\nEND\nWITH b TO w\n..End = 1\nEND",
+         L"(with a []) (with b [(assign [<with 0>.End] 1)])"},
     });
 }
 

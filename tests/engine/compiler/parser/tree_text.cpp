@@ -9,8 +9,9 @@ using namespace engine;
 using namespace engine::compiler;
 
 constexpr const wchar_t* kOperatorNames[] = {
-    L"",  L"+",  L"-",  L"*",  L"/",   L"DIV", L"MOD", L"^",   L"&",    L"IN",   L"LIKE", L"MATCH", L">",    L">=", L"<", L"<=",
-    L"=", L"<>", L"IS", L"AND", L"OR", L"NOT", L"neg", L"plus", L"ANDB", L"ORB", L"XORB", L"NOTB",  L"", L":",  L"::"};
+    L"",      L"+",    L"-",    L"*",   L"/",    L"DIV",  L"MOD", L"^",  L"&",   L"IN", L"LIKE",
+    L"MATCH", L">",    L">=",   L"<",   L"<=",   L"=",    L"<>",  L"IS", L"AND", L"OR", L"NOT",
+    L"neg",   L"plus", L"ANDB", L"ORB", L"XORB", L"NOTB", L"",    L":",  L"::"};
 constexpr const wchar_t* kJumpTargetNames[] = {L"",         L"DO",  L"FOR",    L"FOREACH", L"SCAN",
                                                L"FUNCTION", L"SUB", L"METHOD", L"EVENT",   L"TRY"};
 constexpr const wchar_t* kAssignFormNames[] = {L"assign", L"let", L"set"};
@@ -126,8 +127,8 @@ std::wstring ExpressionText(const AstExpr& node) {
         }
         case Element: {
             const auto& element = node.As<AstElement>();
-            return (element.textKey ? Text(element.textKey.text) : std::to_wstring(element.integerKey)) + L"=" +
-                   Text(element.value);
+            return (element.textKey ? Text(element.textKey.text) : std::to_wstring(element.integerKey)) +
+                   L"=" + Text(element.value);
         }
         case Constant: return ConstantText(node.As<AstConstant>().value);
         case CellReference: return CellText(node.As<AstCellReference>());
@@ -170,14 +171,16 @@ std::wstring TreeText(const AstNode* node) {
             return ItemText(*node->As<AstResizeTarget>().item) + Text(node->As<AstResizeTarget>().bounds);
         case AST_BOUNDS: {
             const auto& n = node->As<AstBounds>();
-            return (n.lower ? Text(n.lower) : L"base" + std::to_wstring(n.defaultLower)) + L".." + Text(n.upper);
+            return (n.lower ? Text(n.lower) : L"base" + std::to_wstring(n.defaultLower)) + L".." +
+                   Text(n.upper);
         }
         case AST_DO: {
             const auto& n = node->As<AstDo>();
             return Form(n.isWhile ? L"while" : L"until", n.leadingCondition, n.body, n.trailingCondition);
         }
         case AST_IF: return BranchText(node->As<AstIf>());
-        case AST_SELECT: return Form(L"select", node->As<AstSelect>().selector, node->As<AstSelect>().clauses);
+        case AST_SELECT:
+            return Form(L"select", node->As<AstSelect>().selector, node->As<AstSelect>().clauses);
         case AST_CASE: return Form(L"case", node->As<AstCase>().values, node->As<AstCase>().body);
         case AST_CASE_VALUE: return CaseValueText(node->As<AstCaseValue>());
         case AST_FOR: {
@@ -204,7 +207,8 @@ std::wstring TreeText(const StatementList& statements) {
 std::wstring TreeText(const CompileType& type) {
     std::wstring text = type.byRef ? L"byref " : L"";
     text += type.code == kFunctionType ? L"function" : TypeName(type.code).View();
-    for (const int detail : {int{type.precision}, int{type.scale}, type.length, int{type.fixedForm}, type.typeIndex}) {
+    for (const int detail :
+         {int{type.precision}, int{type.scale}, type.length, int{type.fixedForm}, type.typeIndex}) {
         if (detail != 0) text += L"/" + std::to_wstring(detail);
     }
     return text;
