@@ -1,6 +1,7 @@
 #include "classlib/application.h"
 
 #include "classlib/exception.h"
+#include "classlib/window.h"
 
 namespace classlib {
 namespace {
@@ -32,6 +33,23 @@ int CWinApp::Main(HINSTANCE instance, const char* commandLine) {
         if (InitInstance()) RunMessageLoop();
         return ExitInstance();
     });
+}
+
+BOOL CWinApp::DllMain(HINSTANCE instance, DWORD reason) {
+    instance_ = instance;
+    return CatchAll(FALSE, [&] {
+        if (reason == DLL_PROCESS_DETACH) ExitInstance();
+        return reason == DLL_PROCESS_ATTACH ? InitInstance() : TRUE;
+    });
+}
+
+void CWinApp::OnHelp() {
+    if (!mainWindow_) return;
+    HELPINFO request{};
+    request.cbSize = sizeof request;
+    request.iContextType = HELPINFO_WINDOW;
+    request.hItemHandle = mainWindow_->handle();
+    SendMessageW(mainWindow_->handle(), WM_HELP, 0, reinterpret_cast<LPARAM>(&request));
 }
 
 void CWinApp::RunMessageLoop() {

@@ -66,6 +66,17 @@ void ThrowOleDispatchException(WORD code, std::wstring description) {
     throw exception;
 }
 
+bool GetErrorMessage(const CException& exception, std::span<wchar_t> text) {
+    if (const auto* dispatch = dynamic_cast<const COleDispatchException*>(&exception)) {
+        lstrcpynW(text.data(), dispatch->description.c_str(), text.size());
+        return !dispatch->description.empty();
+    }
+    const HRESULT status = StatusOf(&exception);
+    if (SUCCEEDED(status) || status == E_UNEXPECTED) return false;
+    return FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, status, 0,
+                          text.data(), text.size(), nullptr) != 0;
+}
+
 HRESULT ConsumeException() noexcept {
     try {
         throw;

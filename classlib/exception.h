@@ -3,6 +3,7 @@
 // operator new throw the memory exception, so the standard containers report it like everything else.
 #pragma once
 
+#include <span>
 #include <string>
 #include <utility>
 
@@ -86,6 +87,9 @@ public:
 inline void ThrowIfFailed(HRESULT status) {
     if (FAILED(status)) ThrowOleException(status);
 }
+
+/// Writes an exception's own message, cut to fit, without allocating. False when it has none.
+bool GetErrorMessage(const CException& exception, std::span<wchar_t> text);
 
 /// Ends the exception being handled, whatever it is, and answers a failure code that describes it.
 /// Call it only from a catch block that does not rethrow.

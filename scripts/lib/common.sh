@@ -96,6 +96,8 @@ start_wine() {
     trap stop_wine EXIT
     [ -n "${DISPLAY:-}" ] || start_virtual_screen 9>&-
     { export LC_ALL=ja_JP.UTF-8; } 2>/dev/null
+    local settings=("$root/scripts/lib/prefix.reg")
+    [ "$1" != test ] || settings+=("$root/scripts/lib/prefix-test.reg")
     [ -f "$WINEPREFIX/ready" ] || echo "Making the Wine prefix build/wine-$1 (once)" >&2
     # Wine's background processes keep the output of whoever starts them open, so they are started here.
     {
@@ -103,9 +105,9 @@ start_wine() {
         wineserver -w
         wineserver -p
         wine wineboot
-        if [ ! -f "$WINEPREFIX/ready" ]; then
-            wine regedit /S "$root/scripts/lib/prefix.reg"
-            touch "$WINEPREFIX/ready"
+        if ! cat "${settings[@]}" | cmp -s - "$WINEPREFIX/ready"; then
+            wine regedit /S "${settings[@]}"
+            cat "${settings[@]}" >"$WINEPREFIX/ready"
         fi
     } </dev/null >/dev/null 2>&1 9>&-
     [ "$preset" != checked ] || export WINEDEBUG=-all,warn+heap
