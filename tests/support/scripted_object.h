@@ -13,7 +13,7 @@
 
 namespace test {
 
-class ScriptedObject final : public engine::IEngineObject {
+class ScriptedObject : public engine::IEngineObject {
 public:
     /// A standard member's id is this plus its code.
     static constexpr DISPID kFirstStandardId = 100;
@@ -66,7 +66,7 @@ public:
     bool __stdcall CanActAsObject() override { return actsAsOtherKind; }
     bool __stdcall CanActAsNamedObject() override { return actsAsOtherKind; }
 
-    // The value model calls none of these.
+    // Only tests that override these have them called.
     HRESULT __stdcall QueryInterface(REFIID, void**) override { return E_NOINTERFACE; }
     HRESULT __stdcall GetTypeInfoCount(UINT*) override { return E_NOTIMPL; }
     HRESULT __stdcall GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }

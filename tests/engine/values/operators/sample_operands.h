@@ -1,0 +1,57 @@
+// Operands for the operator tests.
+#pragma once
+
+#include <string>
+
+#include "engine/values/calendar/calendar_types.h"
+#include "engine/values/containers/assoc_array.h"
+#include "tests/engine/values/sample_values.h"
+#include "tests/support/number_values.h"
+
+namespace test {
+
+template <class Payload>
+engine::ValueHolder ValueOf(engine::TypeCode code, Payload payload) {
+    engine::ValueHolder value;
+    value.Set(engine::BaseTypeWord(code), payload);
+    return value;
+}
+
+/// Borrows the bytes of a literal.
+inline engine::ValueHolder BinaryOf(std::string_view bytes) {
+    return ValueOf(engine::TypeCode::Binary,
+                   engine::BinaryPayload{bytes.size(), reinterpret_cast<const uint8_t*>(bytes.data())});
+}
+
+/// A value of the type: 2 for the numbers, and otherwise one that is not empty where that is easy to make.
+inline engine::ValueHolder Sample(engine::TypeCode code) {
+    using namespace engine;
+    constexpr DateValue kDate{.day = 5, .month = 3, .year = 2024};
+    constexpr TimeValue kTime{0, 1, 1, 7};
+    switch (code) {
+        case TypeCode::Boolean: return Boolean(true);
+        case TypeCode::Int8:
+        case TypeCode::Int16:
+        case TypeCode::Int32: return ValueOf(code, 2);
+        case TypeCode::Real4: return ValueOf(code, 2.0f);
+        case TypeCode::Real8: return Real(2);
+        case TypeCode::Currency: return CurrencyOf("2");
+        case TypeCode::Decimal: return DecimalOf("2");
+        case TypeCode::Date: return ValueOf(code, kDate);
+        case TypeCode::Time: return ValueOf(code, kTime);
+        case TypeCode::DateTime: return ValueOf(code, DateTimeValue{kTime, kDate});
+        case TypeCode::Interval: return ValueOf(code, IntervalValue{0, 0, 0, 3, 0});
+        case TypeCode::String: return String(L"2");
+        case TypeCode::Binary: return BinaryOf("2");
+        default: return ValueOf(code, AssocArrayValue{});
+    }
+}
+
+/// The description of the result, or "error" and its number.
+template <class Operator>
+std::wstring OutcomeOf(Operator apply, engine::ValueRecord& left, engine::ValueRecord& right) {
+    const auto error = static_cast<uint32_t>(ErrorOf([&] { apply(left, right); }));
+    return error == 0 ? Describe(left) : L"error " + std::to_wstring(error);
+}
+
+}  // namespace test
