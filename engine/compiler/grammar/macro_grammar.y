@@ -180,7 +180,8 @@ DeclarationStatement: DeclareStatement | IncludeStatement | OptionStatement;
 ProcedureKindCheck:
     %empty { CheckVisibility(@0, $<DeclScope>-1, $<ProcKind>0); };
 ProcedureHeaderDone:
-    %empty { $$ = MakeProcedureNode(state, @-5, $<DeclScope>-5, $<ProcKind>-4, $<AstName>-2, $<Signature>-1); };
+    %empty
+        { $$ = MakeProcedureNode(state, @-5, $<DeclScope>-5, $<ProcKind>-4, $<AstName>-2, $<Signature>-1); };
 ProcedureDefinition:
     Visibility ProcedureKind ProcedureKindCheck MemberName ParameterPart Eos ProcedureHeaderDone
     ProcedureDeclarations StatementBlock ProcedureEnd { $$ = FinishProcedure(state, $7, $9, @10, $10); };
@@ -398,7 +399,9 @@ ExitTarget:
 ExitStatement: EXIT ExitTarget { $$ = MakeExit(state, @1, $2); };
 
 TryBegin: %empty { ++state.nesting.tries; };
-TryStatement: TRY TryBegin Eos StatementBlock ExceptionPart TryEnd { $$ = MakeTry(state, @1, $4, @5, $5, @6); };
+TryStatement:
+    TRY TryBegin Eos StatementBlock ExceptionPart TryEnd
+        { $$ = MakeTry(state, @1, $4, @5, $5, @6); };
 TryEnd: END | END TRY;
 
 ForBegin: %empty { ++state.nesting.forLoops; };
@@ -420,7 +423,8 @@ ForEachStatement:
 
 DoBegin: %empty { ++state.nesting.doLoops; };
 DoStatement:
-    DO DoHeadCondition DoBegin Eos StatementBlock LOOP DoTailCondition { $$ = MakeDo(state, @1, $2, $5, $7); };
+    DO DoHeadCondition DoBegin Eos StatementBlock LOOP DoTailCondition
+        { $$ = MakeDo(state, @1, $2, $5, $7); };
 DoHeadCondition:
     %empty           { $$ = {}; }
   | WHILE Expression { $$ = {$2, true}; }
@@ -438,7 +442,8 @@ ScanExpressionOpt:
 
 WithBegin: %empty { state.scopes.PushWithName($<AstName>0); };
 WithStatement:
-    WITH Expression WithNameOpt WithBegin Eos StatementBlock WithEnd { $$ = MakeWith(state, @1, $2, $6, @7); };
+    WITH Expression WithNameOpt WithBegin Eos StatementBlock WithEnd
+        { $$ = MakeWith(state, @1, $2, $6, @7); };
 WithNameOpt:
     %empty   { $$ = {}; }
   | TO IDENT { $$ = $2.name; };
@@ -653,7 +658,8 @@ Expression:
   | Expression ANDB Expression         { $$ = MakeOperatorNode(state, $1, @2, OperatorCode::AndB, $3); }
   | Expression XORB Expression         { $$ = MakeOperatorNode(state, $1, @2, OperatorCode::XorB, $3); }
   | Expression '>' Expression          { $$ = MakeOperatorNode(state, $1, @2, OperatorCode::Greater, $3); }
-  | Expression GE Expression           { $$ = MakeOperatorNode(state, $1, @2, OperatorCode::GreaterEqual, $3); }
+  | Expression GE Expression
+        { $$ = MakeOperatorNode(state, $1, @2, OperatorCode::GreaterEqual, $3); }
   | Expression '<' Expression          { $$ = MakeOperatorNode(state, $1, @2, OperatorCode::Less, $3); }
   | Expression LE Expression           { $$ = MakeOperatorNode(state, $1, @2, OperatorCode::LessEqual, $3); }
   | Expression '=' Expression          { $$ = MakeOperatorNode(state, $1, @2, OperatorCode::Equal, $3); }
@@ -669,7 +675,8 @@ Expression:
   | Expression AS TypeSpec             { $$ = MakeConversion(state, $1, @2, $3); }
   | Expression '%'                     { $$ = MakePercent(state, $1, @2); }
   | Expression ':' Expression          { $$ = MakeOperatorNode(state, $1, @2, OperatorCode::Colon, $3); }
-  | Expression DOUBLE_COLON Expression { $$ = MakeOperatorNode(state, $1, @2, OperatorCode::DoubleColon, $3); }
+  | Expression DOUBLE_COLON Expression
+        { $$ = MakeOperatorNode(state, $1, @2, OperatorCode::DoubleColon, $3); }
   | ComparisonShorthand;
 BooleanKeyword:
     ON    { $$ = true; }
@@ -678,7 +685,9 @@ BooleanKeyword:
   | FALSE { $$ = false; };
 
 FexpSubjectDone: %empty { $$ = std::exchange(state.implicitOperand, $<AstExpr*>0); };
-FexpExpression: FEXP '(' Expression FexpSubjectDone ',' Expression ')' { state.implicitOperand = $4; $$ = $6; };
+FexpExpression:
+    FEXP '(' Expression FexpSubjectDone ',' Expression ')'
+        { state.implicitOperand = $4; $$ = $6; };
 
 /* ---- Cell references, points and array literals ---- */
 
