@@ -1,0 +1,53 @@
+#include "engine/runtime/automation/ole_date.h"
+
+#include <chrono>
+#include <cmath>
+
+#include "engine/values/calendar/calendar_counts.h"
+#include "engine/values/errors/raise.h"
+
+namespace engine::runtime {
+namespace {
+
+namespace chrono = std::chrono;
+
+constexpr int kFirstYear = 100;
+constexpr chrono::sys_days kDayZero = chrono::year{1899} / chrono::December / 30;
+
+// The fields are read as they stand: before 1752 the engine's own day numbers follow another calendar.
+int DaysFromDayZero(DateValue date) {
+    if (!date.IsSet()) return 0;
+    const chrono::year_month_day day = chrono::year{date.year} / date.month / date.day;
+    if (!day.ok() || date.year < kFirstYear) RaiseRuntimeError(EngineError::DateOutOfRange);
+    return (chrono::sys_days{day} - kDayZero).count();
+}
+
+double FractionOfDay(TimeValue time) {
+    if (!time.IsComplete()) return 0;
+    time.hundredths = 0;
+    return static_cast<double>(TimeToHundredths(time)) / kHundredthsPerDay;
+}
+
+}  // namespace
+
+void DateTimeFromOleDate(ValueRecord& value, DATE date) {
+    SYSTEMTIME parts;
+    if (std::isnan(date) || !VariantTimeToSystemTime(date, &parts)) {
+        RaiseRuntimeError(EngineError::DateOutOfRange);
+    }
+    DateTimeValue dateTime;
+    if (!DateTimeFromOleFields(dateTime, parts.wYear, parts.wMonth, parts.wDay, parts.wHour, parts.wMinute,
+                               parts.wSecond)) {
+        RaiseDateTimeError();
+    }
+    value.Set(BaseTypeWord(TypeCode::DateTime), dateTime);
+}
+
+DATE OleDateFromDateTime(DateTimeValue dateTime) {
+    const int days = DaysFromDayZero(dateTime.date);
+    const double fraction = FractionOfDay(dateTime.time);
+    // The fraction always counts away from zero.
+    return days < 0 ? days - fraction : days + fraction;
+}
+
+}  // namespace engine::runtime
