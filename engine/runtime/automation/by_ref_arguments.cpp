@@ -92,7 +92,7 @@ void StoreData(void* storage, VARTYPE type, const ValueRecord& value) {
         case VT_R4: At<FLOAT>(storage) = static_cast<FLOAT>(ValueAsReal8(value)); break;
         case VT_R8: At<DOUBLE>(storage) = ValueAsReal8(value); break;
         case VT_CY: At<CY>(storage).int64 = ValueAsCurrency(value); break;
-        case VT_DATE: At<DATE>(storage) = OleDateFromDateTime(ValueAsDateTime(value)); break;
+        case VT_DATE: At<DATE>(storage) = OleDateFromDateTime(ValueToDateTime(value)); break;
         case VT_BSTR: StoreText(At<BSTR>(storage), value); break;
         case VT_DISPATCH:
         case VT_UNKNOWN: StoreInterface(At<IUnknown*>(storage), type, value); break;
@@ -159,7 +159,8 @@ private:
 
     bool HasChanged() const {
         if (variant_.vt != sent_.vt) return true;
-        if (sent_.vt == VT_BSTR) return !variant_.bstrVal || TextOf(variant_.bstrVal) != TextOf(sent_.bstrVal);
+        if (sent_.vt == VT_BSTR)
+            return !variant_.bstrVal || TextOf(variant_.bstrVal) != TextOf(sent_.bstrVal);
         return variant_.llVal != sent_.llVal;
     }
 

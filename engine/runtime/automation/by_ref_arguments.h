@@ -1,6 +1,6 @@
-// An argument that crosses by reference is converted into a holder, the callee works on the holder, and after a
-// successful call the holder writes back. It writes only what the callee has changed, since the way there and
-// back does not keep every type: Null would return as Empty and an array as an object.
+// An argument that crosses by reference is converted into a holder, the callee works on the holder, and after
+// a successful call the holder writes back. It writes only what the callee has changed, since the way there
+// and back does not keep every type: Null would return as Empty and an array as an object.
 //
 // One list owns the holders of a call. Let go of the call's frame and VARIANTs before the list: an array that
 // is still referenced when the list goes has to be copied.
@@ -36,7 +36,8 @@ public:
     /// Keeps an object that works on the caller's own SAFEARRAY, to end the loan with the call.
     void AddLoan(CYmrSafeArrayObj& array);
 
-    /// Holds the converted value of the referenced variable, and answers the VARIANT that the callee may change.
+    /// Holds the converted value of the referenced variable, and answers the VARIANT that the callee may
+    /// change.
     VARIANT& AddOutgoing(const ValueRecord& reference, classlib::UniqueVariant converted);
     /// An object through which the callee works on the referenced array itself.
     IDispatch& AddOutgoingArray(const ValueRecord& reference);

@@ -70,7 +70,8 @@ private:
         return count;
     }
 
-    classlib::UniqueVariant CallMember(IEngineObject& object, DISPID id, DispatchKind kind, bool wantsResult) {
+    classlib::UniqueVariant CallMember(IEngineObject& object, DISPID id, DispatchKind kind,
+                                       bool wantsResult) {
         const UINT parameterCount = ParameterCount();
         CArgFrame frame(parameterCount + specialCount_, parameterCount);
         ConvertArguments(frame);

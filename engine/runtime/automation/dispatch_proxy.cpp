@@ -72,7 +72,8 @@ public:
     DISPID __stdcall MemberIdByName(const wchar_t* name) override {
         auto asked = const_cast<LPOLESTR>(name);
         DISPID id = kNoMember;
-        return SUCCEEDED(outside_->GetIDsOfNames(IID_NULL, &asked, 1, LOCALE_USER_DEFAULT, &id)) ? id : kNoMember;
+        return SUCCEEDED(outside_->GetIDsOfNames(IID_NULL, &asked, 1, LOCALE_USER_DEFAULT, &id)) ? id
+                                                                                                 : kNoMember;
     }
     DISPID __stdcall MemberIdByFoldedName(const wchar_t* foldedName, std::uint32_t) override {
         return MemberIdByName(foldedName);

@@ -16,7 +16,8 @@ namespace {
 
 using classlib::UniqueVariant;
 
-/// The arguments of a call as IDispatch wants them: last first. Only an unusually long list takes heap memory.
+/// The arguments of a call as IDispatch wants them: last first. Only an unusually long list takes heap
+/// memory.
 class OutgoingArguments {
 public:
     OutgoingArguments(CArgFrame& frame, DispatchKind kind, ByRefArgList& holders)

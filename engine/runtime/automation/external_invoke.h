@@ -1,5 +1,5 @@
-// A call from the engine to an outside IDispatch. The frame's values become VARIANTs, references are passed by
-// reference and written back, and a failure is raised with what the callee says about it.
+// A call from the engine to an outside IDispatch. The frame's values become VARIANTs, references are passed
+// by reference and written back, and a failure is raised with what the callee says about it.
 #pragma once
 
 #include "engine/values/objects/engine_object.h"

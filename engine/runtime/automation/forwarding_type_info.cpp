@@ -19,7 +19,9 @@ public:
         return outside_->QueryInterface(id, object);
     }
 
-    HRESULT __stdcall GetTypeAttr(TYPEATTR** attributes) override { return outside_->GetTypeAttr(attributes); }
+    HRESULT __stdcall GetTypeAttr(TYPEATTR** attributes) override {
+        return outside_->GetTypeAttr(attributes);
+    }
     HRESULT __stdcall GetTypeComp(ITypeComp** binder) override { return outside_->GetTypeComp(binder); }
     HRESULT __stdcall GetFuncDesc(UINT index, FUNCDESC** function) override {
         return outside_->GetFuncDesc(index, function);
@@ -47,7 +49,8 @@ public:
                                        BSTR* helpFile) override {
         return outside_->GetDocumentation(id, name, text, helpContext, helpFile);
     }
-    HRESULT __stdcall GetDllEntry(MEMBERID id, INVOKEKIND kind, BSTR* dll, BSTR* name, WORD* ordinal) override {
+    HRESULT __stdcall GetDllEntry(MEMBERID id, INVOKEKIND kind, BSTR* dll, BSTR* name,
+                                  WORD* ordinal) override {
         return outside_->GetDllEntry(id, kind, dll, name, ordinal);
     }
     HRESULT __stdcall GetRefTypeInfo(HREFTYPE type, ITypeInfo** info) override {

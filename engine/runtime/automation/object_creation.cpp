@@ -1,7 +1,7 @@
 #include "engine/runtime/automation/object_creation.h"
 
 #include "engine/values/errors/raise.h"
-#include "engine/values/objects/engine_interfaces.h"
+#include "engine/values/objects/object_queries.h"
 
 namespace engine::runtime {
 
@@ -19,7 +19,7 @@ classlib::ComPtr<IUnknown> CreateInstance(const wchar_t* programmaticId) {
 }
 
 void CreateAutomationObject(const wchar_t* programmaticId, ValueRecord& result) {
-    QueryEngineInterfaceFromUnknown(*CreateInstance(programmaticId))->GetEngineValue(result);
+    QueryEngineInterfaceFromUnknown(CreateInstance(programmaticId).get())->GetEngineValue(result);
 }
 
 }  // namespace engine::runtime

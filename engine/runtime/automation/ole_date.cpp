@@ -3,8 +3,8 @@
 #include <chrono>
 #include <cmath>
 
+#include "engine/values/calendar/calendar_conversions.h"
 #include "engine/values/calendar/calendar_counts.h"
-#include "engine/values/errors/raise.h"
 
 namespace engine::runtime {
 namespace {
@@ -36,11 +36,9 @@ void DateTimeFromOleDate(ValueRecord& value, DATE date) {
         RaiseRuntimeError(EngineError::DateOutOfRange);
     }
     DateTimeValue dateTime;
-    if (!DateTimeFromOleFields(dateTime, parts.wYear, parts.wMonth, parts.wDay, parts.wHour, parts.wMinute,
-                               parts.wSecond)) {
-        RaiseDateTimeError();
-    }
-    value.Set(BaseTypeWord(TypeCode::DateTime), dateTime);
+    RaiseIfCalendarFailed(DateTimeFromOleFields(dateTime, parts.wYear, parts.wMonth, parts.wDay, parts.wHour,
+                                                parts.wMinute, parts.wSecond));
+    InitDateTimeValue(value, dateTime);
 }
 
 DATE OleDateFromDateTime(DateTimeValue dateTime) {

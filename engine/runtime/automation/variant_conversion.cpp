@@ -10,8 +10,8 @@
 #include "engine/runtime/objects/error_object.h"
 #include "engine/values/errors/current_error.h"
 #include "engine/values/errors/stack_limit.h"
-#include "engine/values/objects/engine_interfaces.h"
 #include "engine/values/objects/nothing.h"
+#include "engine/values/objects/object_queries.h"
 
 namespace engine::runtime {
 namespace {
@@ -27,7 +27,7 @@ bool Fits(Unsigned number) {
 
 void ReadDispatch(ValueRecord& value, IDispatch* object) {
     if (object) {
-        QueryEngineInterface(*object)->GetEngineValue(value);
+        QueryEngineInterface(object)->GetEngineValue(value);
     } else {
         SetNothing(value);
     }

@@ -16,7 +16,8 @@ using classlib::UniqueVariant;
 
 constexpr MemberTable kMembers{{
     Method(DISPID_NEWENUM, L"_NEWENUM", kHandler<&CYmrSafeArrayObj::NewEnum>, {}, {}, TypeCode::Unknown),
-    Property(DISPID_VALUE, L"ITEM", Getter(kHandler<&CYmrSafeArrayObj::GetItem>, TypeCode::Variant, AtLeast(1)),
+    Property(DISPID_VALUE, L"ITEM",
+             Getter(kHandler<&CYmrSafeArrayObj::GetItem>, TypeCode::Variant, AtLeast(1)),
              Setter(kHandler<&CYmrSafeArrayObj::PutItem>, {}, AtLeast(2))),
     Property(1, L"COUNT", Getter(kHandler<&CYmrSafeArrayObj::GetCount>, TypeCode::Int32)),
 }};

@@ -1,5 +1,5 @@
-// A SAFEARRAY as macros see it: an object with ITEM, COUNT and an enumerator, which stays an object wherever it
-// goes. The array is locked while the object uses it.
+// A SAFEARRAY as macros see it: an object with ITEM, COUNT and an enumerator, which stays an object wherever
+// it goes. The array is locked while the object uses it.
 //
 // The object owns its array, except during an incoming call: there it works on the caller's own, so that the
 // caller sees what the macro stores, until the call ends the loan.

@@ -27,7 +27,8 @@ constexpr MemberRow TransportMember(DISPID id) {
 }
 
 constexpr MemberRow IsExistInMember(DISPID id) {
-    return Method(id, L"ISEXISTIN", kHandler<&CYmrValueObj::IsExistIn>, {1, 1}, kSoughtValue, TypeCode::Boolean);
+    return Method(id, L"ISEXISTIN", kHandler<&CYmrValueObj::IsExistIn>, {1, 1}, kSoughtValue,
+                  TypeCode::Boolean);
 }
 
 constexpr MemberTable kAssocMembers{{

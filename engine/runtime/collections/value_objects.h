@@ -1,6 +1,6 @@
 // The automation objects in which engine values travel that no VARIANT type can carry. A client reads and
-// changes a container through ITEM, COUNT, ADD, REMOVE, ISEXISTIN and an enumerator; when the object comes back
-// into the engine, it turns into a copy of its value again.
+// changes a container through ITEM, COUNT, ADD, REMOVE, ISEXISTIN and an enumerator; when the object comes
+// back into the engine, it turns into a copy of its value again.
 #pragma once
 
 #include "engine/runtime/objects/automation_object.h"

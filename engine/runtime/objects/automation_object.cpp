@@ -98,7 +98,8 @@ void CYmrAutomationObject::InvokeMember(DISPID id, const wchar_t*, DispatchKind 
 
     // The arguments or the member itself may let go of the last other reference.
     const ObjectPtr keepAlive{this};
-    if (!accessor.Takes(arguments.count)) return InvokeItemOfProperty(member->getter, kind, arguments, result);
+    if (!accessor.Takes(arguments.count))
+        return InvokeItemOfProperty(member->getter, kind, arguments, result);
     arguments.memberInfo = member->argumentNames;
     LoadArguments(arguments, accessor.rules);
     accessor.handler(*this, arguments, result);

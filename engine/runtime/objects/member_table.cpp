@@ -11,8 +11,8 @@ const MemberRow* MemberById(const TypeDescription& type, DISPID id) {
 
 const MemberRow* MemberByFoldedName(const TypeDescription& type, std::wstring_view folded,
                                     std::uint32_t hash) {
-    const std::pair<std::int32_t, std::wstring_view> sought{hash, folded};
-    const auto keyOf = [&](std::uint8_t row) { return type.members[row].NameKey(); };
+    const NameKey sought{hash, folded};
+    const auto keyOf = [&](std::uint8_t row) { return type.members[row].Key(); };
     const auto row = std::ranges::lower_bound(type.nameIndex, sought, {}, keyOf);
     return row != type.nameIndex.end() && keyOf(*row) == sought ? &type.members[*row] : nullptr;
 }

@@ -14,9 +14,9 @@
 #include <numeric>
 #include <span>
 #include <string_view>
-#include <utility>
 
 #include "engine/runtime/objects/argument_rules.h"
+#include "engine/runtime/objects/name_key.h"
 #include "engine/values/errors/error_record.h"
 #include "engine/values/objects/engine_object.h"
 #include "engine/values/text/name_hash.h"
@@ -62,7 +62,9 @@ struct Accessor {
     std::span<const ArgumentRule> rules{};
     TypeCode resultType = TypeCode::Void;
 
-    bool Takes(std::uint32_t count) const { return count >= parameters.minimumCount && count <= maximumCount; }
+    bool Takes(std::uint32_t count) const {
+        return count >= parameters.minimumCount && count <= maximumCount;
+    }
 };
 
 constexpr Accessor Getter(MemberHandler handler, TypeCode resultType, ArgumentCount count = {},
@@ -84,8 +86,7 @@ struct MemberRow {
     Accessor setter;
     const ArgumentNameList* argumentNames = nullptr;  ///< For named arguments; may be null.
 
-    /// Names are ordered by signed hash, then by text.
-    constexpr std::pair<std::int32_t, std::wstring_view> NameKey() const { return {hash, name}; }
+    constexpr NameKey Key() const { return {hash, name}; }
 };
 
 /// Either accessor may be left empty.
@@ -113,15 +114,16 @@ public:
     constexpr explicit MemberTable(const MemberRow (&rows)[Count]) : rows_(std::to_array(rows)) {
         std::ranges::sort(rows_, {}, &MemberRow::id);
         std::iota(nameIndex_.begin(), nameIndex_.end(), 0);
-        std::ranges::sort(nameIndex_, {}, [this](std::uint8_t row) { return rows_[row].NameKey(); });
+        std::ranges::sort(nameIndex_, {}, [this](std::uint8_t row) { return rows_[row].Key(); });
     }
 
     constexpr TypeDescription Describe(const IID& interfaceId) const {
         TypeDescription type{&interfaceId, rows_, nameIndex_, {}};
-        std::ranges::transform(kStandardMemberNames, type.standardMembers.begin(), [this](const wchar_t* name) {
-            const auto row = std::ranges::find(rows_, name, &MemberRow::name);
-            return row != rows_.end() ? row->id : kNoMember;
-        });
+        std::ranges::transform(kStandardMemberNames, type.standardMembers.begin(),
+                               [this](const wchar_t* name) {
+                                   const auto row = std::ranges::find(rows_, name, &MemberRow::name);
+                                   return row != rows_.end() ? row->id : kNoMember;
+                               });
         return type;
     }
 
@@ -132,7 +134,8 @@ private:
 
 // Both give null when there is no such member.
 const MemberRow* MemberById(const TypeDescription& type, DISPID id);
-const MemberRow* MemberByFoldedName(const TypeDescription& type, std::wstring_view folded, std::uint32_t hash);
+const MemberRow* MemberByFoldedName(const TypeDescription& type, std::wstring_view folded,
+                                    std::uint32_t hash);
 
 /// The accessor that serves this kind of access; RaiseMemberAccessError when the member has none.
 const Accessor& GetAccessor(const MemberRow& member, DispatchKind kind);

@@ -1,0 +1,53 @@
+// The objects of the run time that exist before any macro runs. They are all defined here, so that they are
+// built in this order and torn down in the reverse one. The current error and the constant run states need no
+// building: they are ready before all of these, and the error outlives them.
+#include "classlib/cmd_target.h"
+#include "engine/runtime/automation/dispatch_proxy.h"
+#include "engine/runtime/automation/enumerator_adaptor.h"
+#include "engine/runtime/collections/enum_dispatch.h"
+#include "engine/runtime/collections/safe_array_object.h"
+#include "engine/runtime/collections/value_objects.h"
+#include "engine/runtime/environment/engine_environment.h"
+#include "engine/runtime/objects/error_object.h"
+#include "engine/values/state/runtime_services.h"
+
+namespace engine::runtime {
+namespace {
+
+/// How the value model reaches outside objects.
+struct AutomationServicesForValues final : IAutomationServices {
+    AutomationServicesForValues() { InstalledServices().automation = this; }
+
+    IEngineObject* GetDispatchProxy(IDispatch& object) override {
+        return runtime::GetDispatchProxy(object).release();
+    }
+    IEngineObject* GetDispatchProxyFromUnknown(IUnknown& object) override {
+        return runtime::GetDispatchProxyFromUnknown(object).release();
+    }
+    IEngineEnumerator* AdaptEnumerator(IEnumVARIANT& enumerator) override {
+        return runtime::AdaptEnumerator(enumerator).release();
+    }
+};
+
+constexpr classlib::CRuntimeClass kExceptionClass{"CYmrException"};
+classlib::ClassRegistration exceptionClass{kExceptionClass};
+
+AutomationServicesForValues automationServices;
+
+}  // namespace
+
+CEngineEnvironment detail::rootEnvironment{CEngineEnvironment::InitCallback{}};
+
+namespace {
+
+classlib::ClassRegistration automationClasses[] = {
+    CYmrArrayObj::kRuntimeClass,     CYmrFArrayObj::kRuntimeClass, CYmrDataObj::kRuntimeClass,
+    CYmrSafeArrayObj::kRuntimeClass, CYmrErrorObj::kRuntimeClass,  CYmrRefArrayObj::kRuntimeClass,
+    CYmrEnumDispatch::kRuntimeClass,
+};
+
+}  // namespace
+}  // namespace engine::runtime
+
+/// The build names this symbol to the linker, which would otherwise drop a file that nothing calls.
+extern "C" const bool kEngineStaticObjects = true;
