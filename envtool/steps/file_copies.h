@@ -1,0 +1,36 @@
+// The copies of one version's files, which share one folder of the backup. Files from different folders
+// may have one name; each still gets a copy of its own.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace envtool {
+
+class FileCopies {
+public:
+    explicit FileCopies(int version) : version_(version) {}
+
+    int Version() const { return version_; }
+
+    /// The name of the copy of `path`: its own, or "name_2.ext" and so on when another file has that.
+    std::string ClaimName(const std::string& path);
+
+    /// Copies a file and answers the copy's name; nothing when it is missing or cannot be copied.
+    std::optional<std::string> Copy(const std::string& path);
+
+private:
+    struct Claim {
+        std::string name;
+        std::string path;
+    };
+
+    int version_;
+    std::vector<Claim> claims_;
+};
+
+/// The path of a copy. Its folder is created when missing.
+std::string GetSystemFileBackupPath(int version, const std::string& fileName);
+
+}  // namespace envtool
