@@ -7,7 +7,8 @@ namespace envtool {
 
 std::string AppDataFolder(const std::string& subPath, bool create) {
     char path[MAX_PATH];
-    syslayer::GetAppDataFolder(subPath.c_str(), path, syslayer::kFolderBackslash | (create ? syslayer::kFolderCreate : 0));
+    syslayer::GetAppDataFolder(subPath.c_str(), path,
+                               syslayer::kFolderBackslash | (create ? syslayer::kFolderCreate : 0));
     return path;
 }
 

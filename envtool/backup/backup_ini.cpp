@@ -21,11 +21,13 @@ struct PendingUpdate {
     bool intact = false;
 } pending;
 
-/// The file that the system's INI functions mean by the path: they look for a bare name in the Windows folder.
+/// The file that the system's INI functions mean by the path: they look for a bare name in the Windows
+/// folder.
 std::string IniFile() {
     const std::string path = GetBackupIniPath();
     char windows[MAX_PATH];
-    return path == kIniName && GetWindowsDirectoryA(windows, MAX_PATH) ? syslayer::JoinPath(windows, path) : path;
+    return path == kIniName && GetWindowsDirectoryA(windows, MAX_PATH) ? syslayer::JoinPath(windows, path)
+                                                                       : path;
 }
 
 void Stage() {
@@ -36,7 +38,8 @@ void Stage() {
 
 std::string CommonBackupFolder() {
     char folder[MAX_PATH];
-    syslayer::GetCommonAppDataFolder(kBackupSubPath, folder, syslayer::kFolderCreate | syslayer::kFolderBackslash);
+    syslayer::GetCommonAppDataFolder(kBackupSubPath, folder,
+                                     syslayer::kFolderCreate | syslayer::kFolderBackslash);
     return folder;
 }
 
@@ -66,7 +69,8 @@ void WriteBackupIni(const char* section, std::initializer_list<IniEntry> entries
     const BackupIniUpdate update;
     if (!pending.copy) Stage();
     for (const auto& [key, text] : entries) {
-        pending.intact = pending.intact && WritePrivateProfileStringA(section, key, text.c_str(), pending.copy->Path().c_str());
+        pending.intact = pending.intact &&
+                         WritePrivateProfileStringA(section, key, text.c_str(), pending.copy->Path().c_str());
     }
 }
 

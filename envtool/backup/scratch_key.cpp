@@ -21,7 +21,8 @@ UniqueKey CreateUserKey(const std::string& path) {
 }
 
 bool WriteHive(const std::string& path, HKEY key) {
-    const UniqueHandle file{CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr)};
+    const UniqueHandle file{
+        CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr)};
     return file && SUCCEEDED(syslayer::SaveKeyTree(file.get(), key, nullptr));
 }
 
@@ -35,7 +36,8 @@ void ScratchKeyUse::Clear() {
     cleared_ = SUCCEEDED(syslayer::DeleteRegKeyTree(HKEY_CURRENT_USER, kScratchKey));
 }
 
-void SaveScratchKey(const ScratchKeyUse& scratch, const char* section, int version, const std::string& hiveName) {
+void SaveScratchKey(const ScratchKeyUse& scratch, const char* section, int version,
+                    const std::string& hiveName) {
     StagedFile hive{BackupFolder() + hiveName};
     if (!WriteHive(hive.Path(), scratch.Open().get()) || !hive.Commit()) return;
     WriteBackupIni(section, {{kSourceKey, std::to_string(version)}, {kHiveKey, hiveName}});

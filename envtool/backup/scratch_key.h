@@ -37,7 +37,8 @@ private:
 
 /// Saves the scratch key as `hiveName` in the backup folder, and then records it in `section` of the INI.
 /// On failure both stay as they were.
-void SaveScratchKey(const ScratchKeyUse& scratch, const char* section, int version, const std::string& hiveName);
+void SaveScratchKey(const ScratchKeyUse& scratch, const char* section, int version,
+                    const std::string& hiveName);
 
 /// Copies the hive that `section` of the INI names on top of the user's key `targetPath`.
 /// kNothingFound without such a hive, else the result of loading and copying.

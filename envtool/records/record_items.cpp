@@ -33,19 +33,21 @@ bool RecordItems::LoadValue(const std::string& path, bool userOnly) {
         path_ = syslayer::ToWide(path);
         userOnly_ = userOnly;
         auto value = NewValueRecord();
-        return value && engine::ReadValueFromKeyW(path_.c_str(), userOnly, *value) == KeyValueStatus::Done && Hold(std::move(value));
+        return value && engine::ReadValueFromKeyW(path_.c_str(), userOnly, *value) == KeyValueStatus::Done &&
+               Hold(std::move(value));
     });
 }
 
 bool RecordItems::LoadOrCreateValue(const std::string& path, bool userOnly) {
     return LoadValue(path, userOnly) || Attempt([&] {
-        auto value = NewValueRecord();
-        if (!value || path_.empty()) return false;
-        engine::InitEmptyAssocValue(*value);
-        const engine::CStrHolder key{path_};
-        engine::InitEmptyAssocValue(engine::GetOrAddAssocEntryByName(engine::AssocOf(*value), key.block)->value);
-        return Hold(std::move(value));
-    });
+               auto value = NewValueRecord();
+               if (!value || path_.empty()) return false;
+               engine::InitEmptyAssocValue(*value);
+               const engine::CStrHolder key{path_};
+               engine::InitEmptyAssocValue(
+                   engine::GetOrAddAssocEntryByName(engine::AssocOf(*value), key.block)->value);
+               return Hold(std::move(value));
+           });
 }
 
 bool RecordItems::Hold(std::unique_ptr<ValueHolder> value) {
@@ -74,11 +76,11 @@ const ValueRecord* RecordItems::FindIndexedItem(int number) const {
 template <typename Store>
 bool RecordItems::Put(const ValueRecord& item, Store store) {
     return items_ && Attempt([&] {
-        ValueHolder copy;
-        engine::DuplicateValue(copy, item);
-        store(copy);
-        return changed_ = true;
-    });
+               ValueHolder copy;
+               engine::DuplicateValue(copy, item);
+               store(copy);
+               return changed_ = true;
+           });
 }
 
 bool RecordItems::PutNamedItem(const std::string& name, const ValueRecord& item) {

@@ -12,14 +12,17 @@ using classlib::UniqueKey;
 
 UniqueKey CreateForWriting(HKEY root, const std::string& path) {
     UniqueKey key;
-    RegCreateKeyExA(root, path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_WRITE, nullptr, key.put(), nullptr);
+    RegCreateKeyExA(root, path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_WRITE, nullptr, key.put(),
+                    nullptr);
     return key;
 }
 
 }  // namespace
 
 bool RecordKeys::OpenKeysForRead(const std::string& path, bool userCustomisable) {
-    userKey_.reset(userCustomisable ? syslayer::OpenRegKey(HKEY_CURRENT_USER, path.c_str(), syslayer::kOpenRead) : nullptr);
+    userKey_.reset(userCustomisable
+                       ? syslayer::OpenRegKey(HKEY_CURRENT_USER, path.c_str(), syslayer::kOpenRead)
+                       : nullptr);
     machineKey_.reset(syslayer::OpenRegKey(HKEY_LOCAL_MACHINE, path.c_str(), syslayer::kOpenRead));
     return userKey_ || machineKey_;
 }
@@ -31,7 +34,8 @@ bool RecordKeys::OpenKeysForWrite(const std::string& path, bool userCustomisable
 }
 
 bool RecordKeys::QueryValue(const char* name, void* buffer, DWORD* size, DWORD* type) const {
-    // A query that fails for lack of room replaces the size, which the next one must not take for the buffer's.
+    // A query that fails for lack of room replaces the size, which the next one must not take for the
+    // buffer's.
     const DWORD capacity = *size;
     for (const HKEY key : {userKey_.get(), machineKey_.get()}) {
         if (!key) continue;

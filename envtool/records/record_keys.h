@@ -18,8 +18,12 @@ public:
     bool OpenKeysForWrite(const std::string& path, bool userCustomisable, bool userOnly);
 
     bool QueryValue(const char* name, void* buffer, DWORD* size, DWORD* type) const;
-    bool QueryValueSize(const char* name, DWORD* size, DWORD* type) const { return QueryValue(name, nullptr, size, type); }
-    bool QueryRaw(const char* name, void* buffer, DWORD* size) const { return QueryValue(name, buffer, size, nullptr); }
+    bool QueryValueSize(const char* name, DWORD* size, DWORD* type) const {
+        return QueryValue(name, nullptr, size, type);
+    }
+    bool QueryRaw(const char* name, void* buffer, DWORD* size) const {
+        return QueryValue(name, buffer, size, nullptr);
+    }
     bool QueryDword(const char* name, DWORD* value) const;
 
     /// A REG_SZ in code page 932, or marked UTF-16 text.

@@ -27,9 +27,9 @@ enum class SettingRecord {
 
 enum class RecordKind {
     NumberedValues = 1,  ///< Registry values, named by item number.
-    NamedValues,  ///< Registry values, named from the list.
-    NumberedItems,  ///< One serialised array, keyed by item number.
-    NamedItems,  ///< One serialised array, keyed from the list.
+    NamedValues,         ///< Registry values, named from the list.
+    NumberedItems,       ///< One serialised array, keyed by item number.
+    NamedItems,          ///< One serialised array, keyed from the list.
 };
 
 /// The key in which a record's own key lies.
@@ -51,16 +51,71 @@ struct RecordDescriptor {
 namespace detail {
 
 // The spellings are those of the stored settings.
-inline constexpr const char* kCommonItems[] = {"ScreenType", "VScrollBar", "HScrollBar", "ReturnMark", "EditMark", "FullScreen", "CharAttribute", "TabSpace", "KeisenType", "PickOutContents", "SheetTabPos", "SheetTab", "EditMarkType", "CFrameHighlight", "ZoomSpecial", "Zoom", "BackColor", "BackColorType", "CharColor", "CharColorType", "HRuler", "RulerUnit", "CommentLine", "PageDivide", "LineAttribute", "LineNumber", "BetweenLine", "BetweenLineColor", "LinePitch", "LinePitchUnit", "FigureMark", "RankTree", "BetweenLineType"};
-inline constexpr const char* kDraftItems[] = {"ZoomSpecial", "Zoom", "BackColor", "BackColorType", "CharColor", "CharColorType", "HRuler", "RulerUnit", "CommentLine", "PageDivide", "LineAttribute", "LineNumber", "BetweenLine", "BetweenLineColor", "LinePitch", "LinePitchUnit", "FigureMark", "RankTree", "BetweenLineType"};
-inline constexpr const char* kImageItems[] = {"Zoom", "ZoomSpecial", "BackColor", "BackColorType", "CharColor", "CharColorType", "MultiPageNumber", "OLEFrame", "OLEFrameLine", "ActivateOLEFrame", "AtlasFrame", "HRuler", "VRuler", "RulerUnit", "MarginArea", "MarginLine", "MarginLinePattern", "MarginLineColor", "BetweenLine", "BetweenLineColor", "DoubleLeaf", "LineAttribute", "BetweenLineType", "PageBreakArea", "PaperCenterAlign"};
-inline constexpr const char* kPrintItems[] = {"Zoom", "ZoomSpecial", "MultiPageNumber", "HRuler", "VRuler", "RulerUnit", "Page", "PaperCenterAlign"};
+inline constexpr const char* kCommonItems[] = {
+    "ScreenType",  "VScrollBar",    "HScrollBar",       "ReturnMark",      "EditMark",
+    "FullScreen",  "CharAttribute", "TabSpace",         "KeisenType",      "PickOutContents",
+    "SheetTabPos", "SheetTab",      "EditMarkType",     "CFrameHighlight", "ZoomSpecial",
+    "Zoom",        "BackColor",     "BackColorType",    "CharColor",       "CharColorType",
+    "HRuler",      "RulerUnit",     "CommentLine",      "PageDivide",      "LineAttribute",
+    "LineNumber",  "BetweenLine",   "BetweenLineColor", "LinePitch",       "LinePitchUnit",
+    "FigureMark",  "RankTree",      "BetweenLineType"};
+inline constexpr const char* kDraftItems[] = {
+    "ZoomSpecial",   "Zoom",       "BackColor",   "BackColorType",    "CharColor",
+    "CharColorType", "HRuler",     "RulerUnit",   "CommentLine",      "PageDivide",
+    "LineAttribute", "LineNumber", "BetweenLine", "BetweenLineColor", "LinePitch",
+    "LinePitchUnit", "FigureMark", "RankTree",    "BetweenLineType"};
+inline constexpr const char* kImageItems[] = {"Zoom",
+                                              "ZoomSpecial",
+                                              "BackColor",
+                                              "BackColorType",
+                                              "CharColor",
+                                              "CharColorType",
+                                              "MultiPageNumber",
+                                              "OLEFrame",
+                                              "OLEFrameLine",
+                                              "ActivateOLEFrame",
+                                              "AtlasFrame",
+                                              "HRuler",
+                                              "VRuler",
+                                              "RulerUnit",
+                                              "MarginArea",
+                                              "MarginLine",
+                                              "MarginLinePattern",
+                                              "MarginLineColor",
+                                              "BetweenLine",
+                                              "BetweenLineColor",
+                                              "DoubleLeaf",
+                                              "LineAttribute",
+                                              "BetweenLineType",
+                                              "PageBreakArea",
+                                              "PaperCenterAlign"};
+inline constexpr const char* kPrintItems[] = {
+    "Zoom", "ZoomSpecial", "MultiPageNumber", "HRuler", "VRuler", "RulerUnit", "Page", "PaperCenterAlign"};
 inline constexpr const char* kPreviewItems[] = {"Zoom", "ZoomSpecial", "Page"};
-inline constexpr const char* kGridItems[] = {"Display", "Pattern", "Color", "Unit", "VInterval", "HInterval", "LCVInterval", "LCHInterval", "VSnapDivide", "HSnapDivide", "LCVSnapDivide", "LCHSnapDivide", "AdjustMargin", "SnapMode", "IsAdjustMargin"};
-inline constexpr const char* kOperationItems[] = {"DisplayCharInfomation", "DisplayFunctionKey", "ScreenReadability", "FinalView", "FinalViewTBXDisp", "ViewType", "OutlineViewType", "MultiViewViewType", "ThinkingBar"};
-inline constexpr const char* kFilesItems[] = {"Album", "PageStyle", "ParagraphStyle", "Calculation", "PrintStyle", "TableStyle", "Menu", "ToolBox", "SystemMacro", "Key"};
-inline constexpr const char* kOutlineItems[] = {"ZoomSpecial", "Zoom", "BackColor", "BackColorType", "CharColor", "CharColorType", "HRuler", "VRuler", "BetweenLine", "BetweenLineColor", "FigureMark", "BetweenLineType", "ViewLevel"};
-inline constexpr const char* kMultiViewItems[] = {"ZoomSpecial", "Zoom", "BackColor", "BackColorType", "CharColor", "CharColorType", "HRuler", "PageDivide", "VRuler", "BetweenLine", "BetweenLineColor", "FigureMark", "BetweenLineType", "DisplayLine"};
+inline constexpr const char* kGridItems[] = {"Display",      "Pattern",     "Color",         "Unit",
+                                             "VInterval",    "HInterval",   "LCVInterval",   "LCHInterval",
+                                             "VSnapDivide",  "HSnapDivide", "LCVSnapDivide", "LCHSnapDivide",
+                                             "AdjustMargin", "SnapMode",    "IsAdjustMargin"};
+inline constexpr const char* kOperationItems[] = {"DisplayCharInfomation",
+                                                  "DisplayFunctionKey",
+                                                  "ScreenReadability",
+                                                  "FinalView",
+                                                  "FinalViewTBXDisp",
+                                                  "ViewType",
+                                                  "OutlineViewType",
+                                                  "MultiViewViewType",
+                                                  "ThinkingBar"};
+inline constexpr const char* kFilesItems[] = {"Album",       "PageStyle",  "ParagraphStyle", "Calculation",
+                                              "PrintStyle",  "TableStyle", "Menu",           "ToolBox",
+                                              "SystemMacro", "Key"};
+inline constexpr const char* kOutlineItems[] = {
+    "ZoomSpecial", "Zoom",   "BackColor",   "BackColorType",    "CharColor",  "CharColorType",
+    "HRuler",      "VRuler", "BetweenLine", "BetweenLineColor", "FigureMark", "BetweenLineType",
+    "ViewLevel"};
+inline constexpr const char* kMultiViewItems[] = {
+    "ZoomSpecial",      "Zoom",       "BackColor",       "BackColorType", "CharColor",
+    "CharColorType",    "HRuler",     "PageDivide",      "VRuler",        "BetweenLine",
+    "BetweenLineColor", "FigureMark", "BetweenLineType", "DisplayLine"};
 
 inline constexpr RecordDescriptor kRecordTable[] = {
     {RecordKind::NamedItems, RecordArea::User, "System\\Pane\\Common", kCommonItems, 0},
@@ -70,7 +125,8 @@ inline constexpr RecordDescriptor kRecordTable[] = {
     {RecordKind::NamedItems, RecordArea::User, "System\\Pane\\Preview", kPreviewItems, 0},
     {RecordKind::NamedItems, RecordArea::User, "System\\Pane\\Grid", kGridItems, 0},
     {RecordKind::NamedItems, RecordArea::User, "System\\Pane\\DrawGrid", kGridItems, 0},
-    {RecordKind::NamedItems, RecordArea::User, "System\\General\\Operation", kOperationItems, kRecordUserOnly},
+    {RecordKind::NamedItems, RecordArea::User, "System\\General\\Operation", kOperationItems,
+     kRecordUserOnly},
     {RecordKind::NamedItems, RecordArea::User, "System\\General\\File", kFilesItems, kRecordUserOnly},
     {RecordKind::NumberedValues, RecordArea::Dialog2, "100", {}, kRecordUserOnly},
     {RecordKind::NumberedValues, RecordArea::Dialog2, "101", {}, kRecordUserOnly},

@@ -28,16 +28,17 @@ const char* AreaPath(RecordArea area) {
 bool ReadUserCustomisationFlag() {
     syslayer::CMachineKey key;
     DWORD flag = 0;
-    return SUCCEEDED(key.Open("Common\\UserCstFlag")) && SUCCEEDED(key.QueryDword(nullptr, "Flag", &flag)) && flag != 0;
+    return SUCCEEDED(key.Open("Common\\UserCstFlag")) && SUCCEEDED(key.QueryDword(nullptr, "Flag", &flag)) &&
+           flag != 0;
 }
 
 /// False when there is no element, or converting it raises an error.
 template <typename Convert>
 bool Read(const ValueRecord* element, Convert convert) {
     return element && Attempt([&] {
-        convert(*element);
-        return true;
-    });
+               convert(*element);
+               return true;
+           });
 }
 
 bool ReadText(const ValueRecord* element, engine::CStrHolder& text) {
@@ -59,7 +60,8 @@ bool CSettingRecord::OpenForRead(SettingRecord record) {
 bool CSettingRecord::OpenForWrite(SettingRecord record) {
     const std::string path = Select(record);
     const bool userOnly = descriptor_->Has(kRecordUserOnly);
-    return CloseUnless(UsesKeys() ? keys_.OpenKeysForWrite(path, *userCustomisable_, userOnly) : items_.LoadOrCreateValue(path, userOnly));
+    return CloseUnless(UsesKeys() ? keys_.OpenKeysForWrite(path, *userCustomisable_, userOnly)
+                                  : items_.LoadOrCreateValue(path, userOnly));
 }
 
 void CSettingRecord::Close() {
@@ -95,7 +97,8 @@ const ValueRecord* CSettingRecord::Find(int item) const {
 }
 
 bool CSettingRecord::Put(int item, const ValueRecord& value) {
-    return Is(RecordKind::NamedItems) ? items_.PutNamedItem(NameOf(item), value) : items_.PutIndexedItem(item, value);
+    return Is(RecordKind::NamedItems) ? items_.PutNamedItem(NameOf(item), value)
+                                      : items_.PutIndexedItem(item, value);
 }
 
 bool CSettingRecord::GetInt(int item, std::int32_t& value) const {

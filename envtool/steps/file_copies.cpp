@@ -22,7 +22,8 @@ bool SameFileName(const std::string& a, const std::string& b) {
 
 std::string NumberedName(std::string name, int number) {
     if (number == 1) return name;
-    return name.insert(std::min(syslayer::FindLastChar(name, '.'), name.size()), "_" + std::to_string(number));
+    return name.insert(std::min(syslayer::FindLastChar(name, '.'), name.size()),
+                       "_" + std::to_string(number));
 }
 
 }  // namespace
@@ -30,14 +31,16 @@ std::string NumberedName(std::string name, int number) {
 std::string FileCopies::ClaimName(const std::string& path) {
     for (int number = 1;; ++number) {
         const std::string name = NumberedName(std::string{FileNameOf(path)}, number);
-        const auto claim = std::ranges::find_if(claims_, [&](const Claim& earlier) { return SameFileName(earlier.name, name); });
+        const auto claim = std::ranges::find_if(
+            claims_, [&](const Claim& earlier) { return SameFileName(earlier.name, name); });
         if (claim == claims_.end()) return claims_.emplace_back(name, path).name;
         if (syslayer::SamePath(claim->path.c_str(), path.c_str())) return name;
     }
 }
 
 std::optional<std::string> FileCopies::Copy(const std::string& path) {
-    if (path.size() >= MAX_PATH || !PathExists(path) || syslayer::FolderExists(path.c_str())) return std::nullopt;
+    if (path.size() >= MAX_PATH || !PathExists(path) || syslayer::FolderExists(path.c_str()))
+        return std::nullopt;
     const std::string name = ClaimName(path);
     if (!ReplaceWithCopy(GetSystemFileBackupPath(version_, name), path)) return std::nullopt;
     return name;

@@ -10,7 +10,8 @@ namespace envtool {
 /// Replaces the placeholder, or else the environment variables. 0 when the result does not fit.
 DWORD ExpandFilePath(wchar_t* out, DWORD capacity, const wchar_t* path);
 
-/// False when the path does not begin with the placeholder, the folder is not recorded, or the result does not fit.
+/// False when the path does not begin with the placeholder, the folder is not recorded, or the result does
+/// not fit.
 bool ExpandCorvPlaceholder(wchar_t* out, DWORD capacity, const wchar_t* path);
 
 /// The first position of `text` at or after `start`, or -1.

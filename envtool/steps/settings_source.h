@@ -15,7 +15,8 @@ struct SettingsSource {
 
     /// The key at `subPath` below the version's key, for reading; empty when it is missing.
     classlib::UniqueKey Open(const char* subPath) const {
-        return classlib::UniqueKey{syslayer::OpenRegKey(root, (VersionKey(version) + subPath).c_str(), syslayer::kOpenRead)};
+        return classlib::UniqueKey{
+            syslayer::OpenRegKey(root, (VersionKey(version) + subPath).c_str(), syslayer::kOpenRead)};
     }
 };
 
@@ -27,8 +28,10 @@ struct VersionRange {
 /// The places to try, in order: the user's versions from the newest down, then the machine's.
 inline std::vector<SettingsSource> SettingsSources(VersionRange user, VersionRange machine) {
     std::vector<SettingsSource> sources;
-    for (int version = user.newest; version >= user.oldest; --version) sources.push_back({HKEY_CURRENT_USER, version});
-    for (int version = machine.newest; version >= machine.oldest; --version) sources.push_back({HKEY_LOCAL_MACHINE, version});
+    for (int version = user.newest; version >= user.oldest; --version)
+        sources.push_back({HKEY_CURRENT_USER, version});
+    for (int version = machine.newest; version >= machine.oldest; --version)
+        sources.push_back({HKEY_LOCAL_MACHINE, version});
     return sources;
 }
 

@@ -30,7 +30,8 @@ std::string EnvFilePath(int version) {
 bool ReadList(const SettingsSource& row, engine::ValueRecord& list) {
     const classlib::UniqueKey key = row.Open(kListKey);
     DWORD size = 0;
-    if (FAILED(syslayer::QueryRegBinary(key.get(), kWholeValueName, nullptr, &size)) || size == 0) return false;
+    if (FAILED(syslayer::QueryRegBinary(key.get(), kWholeValueName, nullptr, &size)) || size == 0)
+        return false;
     std::vector<BYTE> bytes(size);
     if (FAILED(syslayer::QueryRegBinary(key.get(), kWholeValueName, bytes.data(), &size))) return false;
     engine::DeserializeValue(list, bytes.data(), size);
@@ -48,7 +49,8 @@ int SaveSystemFiles() {
     for (const SettingsSource& row : SettingsSources(kUserVersions, kMachineVersions)) {
         if (BackupListedSystemFiles(row) == 0) continue;
         CTemplateMigrator migrator;
-        if (IsTemplateMigrationNeeded(row.version) && migrator.Open(row.version)) migrator.MigrateToolBoxMenu();
+        if (IsTemplateMigrationNeeded(row.version) && migrator.Open(row.version))
+            migrator.MigrateToolBoxMenu();
         return 0;
     }
     return kNothingFound;
@@ -94,8 +96,10 @@ bool BackupEnvFile(int version, const char* section, const std::string& path) {
     return name.has_value();
 }
 
-void RecordSystemFileInIni(int version, const char* section, const std::string& fileName, const std::string& path) {
-    WriteBackupIni(kSystemSection, {{kSourceKey, std::to_string(version)}, {kFolderKey, VersionName(version)}});
+void RecordSystemFileInIni(int version, const char* section, const std::string& fileName,
+                           const std::string& path) {
+    WriteBackupIni(kSystemSection,
+                   {{kSourceKey, std::to_string(version)}, {kFolderKey, VersionName(version)}});
     RecordFileInIni(section, fileName, path);
 }
 

@@ -25,7 +25,8 @@ int CopyListedFiles(const SettingsSource& row, const engine::ValueRecord& list);
 bool BackupSystemFile(FileCopies& copies, const char* section, const std::string& path);
 bool BackupEnvFile(int version, const char* section, const std::string& path);
 
-void RecordSystemFileInIni(int version, const char* section, const std::string& fileName, const std::string& path);
+void RecordSystemFileInIni(int version, const char* section, const std::string& fileName,
+                           const std::string& path);
 void RecordFileInIni(const char* section, const std::string& fileName, const std::string& path);
 
 }  // namespace envtool

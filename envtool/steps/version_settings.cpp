@@ -90,7 +90,8 @@ void ApplyCorrections(int version) {
     CSettingRecord record;
     for (const auto& [upToVersion, item, onlyFrom, value] : kCorrections) {
         std::int32_t old = 0;
-        if (version > upToVersion || !record.OpenForRead(item.record) || !record.GetInt(item.number, old)) continue;
+        if (version > upToVersion || !record.OpenForRead(item.record) || !record.GetInt(item.number, old))
+            continue;
         if (!onlyFrom || old == *onlyFrom) record.SetInt(item.number, value);
     }
 }

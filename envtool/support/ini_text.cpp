@@ -12,7 +12,8 @@ std::string ReadIniText(const std::string& file, const char* section, const char
     return buffer.data();
 }
 
-std::optional<std::int32_t> ReadIniNumber(const std::string& file, const char* section, const char* key, DWORD bufferSize) {
+std::optional<std::int32_t> ReadIniNumber(const std::string& file, const char* section, const char* key,
+                                          DWORD bufferSize) {
     const std::string text = ReadIniText(file, section, key, bufferSize);
     if (text.empty()) return std::nullopt;
     // Colours are written unsigned; they keep their 32 bits.

@@ -16,6 +16,7 @@ inline constexpr DWORD kIniFileName = 256;
 std::string ReadIniText(const std::string& file, const char* section, const char* key, DWORD bufferSize);
 
 /// The decimal number that a key's text begins with, or 0; nothing when the text is empty.
-std::optional<std::int32_t> ReadIniNumber(const std::string& file, const char* section, const char* key, DWORD bufferSize = kLongIniText);
+std::optional<std::int32_t> ReadIniNumber(const std::string& file, const char* section, const char* key,
+                                          DWORD bufferSize = kLongIniText);
 
 }  // namespace envtool

@@ -32,7 +32,8 @@ DWORD ForceDeleteFile(const char* path) {
 }
 
 classlib::UniqueHandle OpenForReading(const std::string& path, DWORD shareMode) {
-    return classlib::UniqueHandle{CreateFileA(path.c_str(), GENERIC_READ, shareMode, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)};
+    return classlib::UniqueHandle{CreateFileA(path.c_str(), GENERIC_READ, shareMode, nullptr, OPEN_EXISTING,
+                                              FILE_ATTRIBUTE_NORMAL, nullptr)};
 }
 
 std::string ToSystemText(const wchar_t* text) {

@@ -19,30 +19,14 @@ constexpr char kPageDecoKey[] = "PageDeco";
 constexpr char kStyleValue[] = "Style";
 
 constexpr IniSetting kDocumentValues[] = {
-    {"FFontHRatio"},
-    {"FFontSize"},
-    {"FFontVRatio"},
-    {"FMargin"},
-    {"FnoteJFont", Text},
-    {"FnoteKFont", Text},
-    {"FnoteNFont", Text},
-    {"FnoteRFont", Text},
-    {"FNumber"},
-    {"FootnoteMarkPos"},
-    {"FootnoteMarkCross"},
-    {"FPosition"},
-    {"FPrint"},
-    {"MarginUnit"},
-    {"DocJFont", Text},
-    {"DocKFont", Text},
-    {"DocLineNoFont", Text},
-    {"DocNFont", Text},
-    {"DocRFont", Text},
-    {"IndentColumn"},
-    {"PgDeco", Text},
-    {"PnumJFont", Text},
-    {"PnumKFont", Text},
-    {"PnumNFont", Text},
+    {"FFontHRatio"},      {"FFontSize"},           {"FFontVRatio"},
+    {"FMargin"},          {"FnoteJFont", Text},    {"FnoteKFont", Text},
+    {"FnoteNFont", Text}, {"FnoteRFont", Text},    {"FNumber"},
+    {"FootnoteMarkPos"},  {"FootnoteMarkCross"},   {"FPosition"},
+    {"FPrint"},           {"MarginUnit"},          {"DocJFont", Text},
+    {"DocKFont", Text},   {"DocLineNoFont", Text}, {"DocNFont", Text},
+    {"DocRFont", Text},   {"IndentColumn"},        {"PgDeco", Text},
+    {"PnumJFont", Text},  {"PnumKFont", Text},     {"PnumNFont", Text},
     {"PnumRFont", Text},
 };
 static_assert(std::size(kDocumentValues) == 25);
@@ -54,20 +38,11 @@ struct StyleBlock {
 };
 
 constexpr StyleBlock kStyleBlocks[] = {
-    {kPageDecoKey, "AttrInfo"},
-    {kPageDecoKey, "CharSize"},
-    {kPageDecoKey, "CharSizeUnit"},
-    {kPageDecoKey, "CommonInfo"},
-    {kPageDecoKey, "HorzRatio"},
-    {kPageDecoKey, "JFont"},
-    {kPageDecoKey, "NFont"},
-    {kPageDecoKey, "RFont"},
-    {kPageDecoKey, "VertRatio"},
-    {"PageDeco\\OddBottom", "HFInfo"},
-    {"PageDeco\\OddLeft", "HFInfo"},
-    {"PageDeco\\OddRight", "HFInfo"},
-    {"PageDeco\\OddTop", "HFInfo"},
-    {nullptr, kStyleValue},
+    {kPageDecoKey, "AttrInfo"},        {kPageDecoKey, "CharSize"},      {kPageDecoKey, "CharSizeUnit"},
+    {kPageDecoKey, "CommonInfo"},      {kPageDecoKey, "HorzRatio"},     {kPageDecoKey, "JFont"},
+    {kPageDecoKey, "NFont"},           {kPageDecoKey, "RFont"},         {kPageDecoKey, "VertRatio"},
+    {"PageDeco\\OddBottom", "HFInfo"}, {"PageDeco\\OddLeft", "HFInfo"}, {"PageDeco\\OddRight", "HFInfo"},
+    {"PageDeco\\OddTop", "HFInfo"},    {nullptr, kStyleValue},
 };
 
 std::optional<std::string> ReadAll(HANDLE file) {

@@ -7,10 +7,12 @@
 namespace envtool {
 
 bool OpenImportKey(syslayer::CProfileKey& key, const std::string& subPath) {
-    return SUCCEEDED(key.Open((kScratchPairPath + subPath).c_str(), syslayer::kPairCreate | syslayer::kPairUserOnly));
+    return SUCCEEDED(
+        key.Open((kScratchPairPath + subPath).c_str(), syslayer::kPairCreate | syslayer::kPairUserOnly));
 }
 
-void ImportIniSetting(const IniSection& source, const IniSetting& setting, syslayer::CProfileKey& target, const char* valueName) {
+void ImportIniSetting(const IniSection& source, const IniSetting& setting, syslayer::CProfileKey& target,
+                      const char* valueName) {
     const auto text = [&] { return ReadIniText(source.file, source.name, setting.key, source.bufferSize); };
     switch (setting.form) {
         case ValueForm::Skipped: break;

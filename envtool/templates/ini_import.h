@@ -29,6 +29,7 @@ struct IniSection {
 /// Creates the key at `subPath` ("\USER\...") in the scratch key and opens it for writing.
 bool OpenImportKey(syslayer::CProfileKey& key, const std::string& subPath);
 
-void ImportIniSetting(const IniSection& source, const IniSetting& setting, syslayer::CProfileKey& target, const char* valueName);
+void ImportIniSetting(const IniSection& source, const IniSetting& setting, syslayer::CProfileKey& target,
+                      const char* valueName);
 
 }  // namespace envtool

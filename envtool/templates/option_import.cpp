@@ -14,33 +14,13 @@ constexpr char kSection[] = "Option";
 constexpr DWORD kShortIniText = 31;
 
 constexpr IniSetting kPage101[] = {
-    {"nKeyResponse"},
-    {"bStopLineEnd"},
-    {"bForbidFreeCursor"},
-    {"bReplaceInsert"},
-    {"nInputReference"},
-    {"bInlineInput"},
-    {"bAutoChangeInputMode"},
-    {"nStartRange"},
-    {"nExecutePosition"},
-    {"bKeyLineRanging"},
-    {"nRangingKeyOperation"},
-    {"nPasteKeyPosition"},
-    {"bFreePosOverWrite"},
-    {"bMouseRanging"},
-    {"bFloatingCommand"},
-    {"bTabInsideKeisenCell"},
-    {"bFrameSelectBehindChar"},
-    {"bSakuzuSelect"},
-    {"bLineFrame"},
-    {"bKsenCursorMoveMin"},
-    {"bKsenCursorStopLineEnd"},
-    {"bSelCellInKsen"},
-    {"bDispFrameButton"},
-    {"nCursorOutOfScreen"},
-    {"bInputHidePointer"},
-    {"bDispKeisenBtn"},
-    {"nCheckImageSize"},
+    {"nKeyResponse"},           {"bStopLineEnd"},    {"bForbidFreeCursor"},    {"bReplaceInsert"},
+    {"nInputReference"},        {"bInlineInput"},    {"bAutoChangeInputMode"}, {"nStartRange"},
+    {"nExecutePosition"},       {"bKeyLineRanging"}, {"nRangingKeyOperation"}, {"nPasteKeyPosition"},
+    {"bFreePosOverWrite"},      {"bMouseRanging"},   {"bFloatingCommand"},     {"bTabInsideKeisenCell"},
+    {"bFrameSelectBehindChar"}, {"bSakuzuSelect"},   {"bLineFrame"},           {"bKsenCursorMoveMin"},
+    {"bKsenCursorStopLineEnd"}, {"bSelCellInKsen"},  {"bDispFrameButton"},     {"nCursorOutOfScreen"},
+    {"bInputHidePointer"},      {"bDispKeisenBtn"},  {"nCheckImageSize"},
 };
 static_assert(std::size(kPage101) == 27);
 
@@ -132,7 +112,8 @@ bool ApplyPage(const IniSection& source, const char* subPath, std::span<const In
         syslayer::CProfileKey page;
         OpenImportKey(page, subPath);
         int position = 0;
-        for (const IniSetting& setting : settings) ImportIniSetting(source, setting, page, std::to_string(++position).c_str());
+        for (const IniSetting& setting : settings)
+            ImportIniSetting(source, setting, page, std::to_string(++position).c_str());
         return true;
     });
 }

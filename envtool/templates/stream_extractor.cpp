@@ -23,14 +23,16 @@ bool CopyPayload(TemplateStream& stream, HANDLE file) {
     for (DWORD left = stream.PayloadLength(); left > 0;) {
         const DWORD size = std::min<DWORD>(left, sizeof piece);
         DWORD written = 0;
-        if (!stream.Read(piece, size) || !WriteFile(file, piece, size, &written, nullptr) || written != size) return false;
+        if (!stream.Read(piece, size) || !WriteFile(file, piece, size, &written, nullptr) || written != size)
+            return false;
         left -= size;
     }
     return FlushFileBuffers(file);
 }
 
 bool WritePayload(TemplateStream& stream, const std::string& path) {
-    classlib::UniqueHandle file{CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_WRITE, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_TEMPORARY, nullptr)};
+    classlib::UniqueHandle file{CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_WRITE, nullptr,
+                                            CREATE_ALWAYS, FILE_ATTRIBUTE_TEMPORARY, nullptr)};
     if (!file) return false;
     if (CopyPayload(stream, file.get())) return true;
     file.reset();
@@ -42,7 +44,9 @@ bool WritePayload(TemplateStream& stream, const std::string& path) {
 
 bool TemplateStream::Open(IStorage& storage, const wchar_t* name) {
     StreamHeader header;
-    if (FAILED(storage.OpenStream(name, nullptr, kTemplateAccess, 0, stream_.put())) || !Read(&header, sizeof header)) return false;
+    if (FAILED(storage.OpenStream(name, nullptr, kTemplateAccess, 0, stream_.put())) ||
+        !Read(&header, sizeof header))
+        return false;
     payloadLength_ = header.payloadLength;
     return true;
 }
@@ -62,7 +66,8 @@ bool CStreamExtractor::Attach(IStorage* storage, const std::string& folder) {
 bool CStreamExtractor::ExtractStream(const wchar_t* name) {
     return Attempt([&] {
         TemplateStream stream;
-        return storage_ && IsPlainFileName(syslayer::ToAnsi(name)) && stream.Open(*storage_, name) && WritePayload(stream, PathOf(name));
+        return storage_ && IsPlainFileName(syslayer::ToAnsi(name)) && stream.Open(*storage_, name) &&
+               WritePayload(stream, PathOf(name));
     });
 }
 

@@ -31,7 +31,8 @@ public:
     /// The folder must exist. The storage stays the caller's.
     bool Attach(IStorage* storage, const std::string& folder);
 
-    /// Writes the payload into a file of the stream's name, which must be a plain file name. A failure leaves no file.
+    /// Writes the payload into a file of the stream's name, which must be a plain file name. A failure leaves
+    /// no file.
     bool ExtractStream(const wchar_t* name);
 
     /// Where ExtractStream puts a stream.

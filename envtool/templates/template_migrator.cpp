@@ -45,8 +45,8 @@ struct TemplateInfo {
 static_assert(sizeof(TemplateInfo) == 908);
 
 constexpr const wchar_t* kSettingStreams[] = {
-    L"view.inf", L"option.inf", L"professional.inf", L"document.inf", L"docstyle.bin",
-    L"page.bin", L"renban.bin", L"footnote.bin", L"renbanrefer.bin",
+    L"view.inf", L"option.inf", L"professional.inf", L"document.inf",    L"docstyle.bin",
+    L"page.bin", L"renban.bin", L"footnote.bin",     L"renbanrefer.bin",
 };
 
 constexpr wchar_t kStackList[] = L"stacklist.inf";
@@ -101,7 +101,8 @@ bool CTemplateMigrator::Open(int version) {
 bool CTemplateMigrator::OpenStorages(int version) {
     const std::wstring path = syslayer::ToWide(templatePath_);
     return SUCCEEDED(StgOpenStorage(path.c_str(), nullptr, kTemplateAccess, nullptr, 0, file_.put())) &&
-           SUCCEEDED(file_->OpenStorage(L"RMakeFile", nullptr, kTemplateAccess, nullptr, 0, streams_.put())) &&
+           SUCCEEDED(
+               file_->OpenStorage(L"RMakeFile", nullptr, kTemplateAccess, nullptr, 0, streams_.put())) &&
            CheckTemplateInfo(*streams_, version);
 }
 
@@ -121,7 +122,8 @@ bool CTemplateMigrator::ExtractStackFiles(const std::string& workFolder) {
     CStreamExtractor extractor;
     if (!extractor.Attach(streams_.get(), workFolder) || !extractor.ExtractStream(kStackList)) return false;
     for (const char* role : {kToolBox, kMenu}) {
-        const std::wstring name = syslayer::ToWide(ReadIniText(extractor.PathOf(kStackList), "FileList", role, kIniFileName));
+        const std::wstring name =
+            syslayer::ToWide(ReadIniText(extractor.PathOf(kStackList), "FileList", role, kIniFileName));
         if (extractor.ExtractStream(name.c_str())) {
             MoveFileA(extractor.PathOf(name.c_str()).c_str(), JoinPath(workFolder, role).c_str());
         }
@@ -141,16 +143,18 @@ bool CTemplateMigrator::ApplySettings() {
 
 bool CTemplateMigrator::ApplyOptionInf(const std::string& workFolder) {
     const std::string file = JoinPath(workFolder, "option.inf");
-    return PathExists(file) && ApplyOptionPage101(file) && ApplyOptionPage102(file) && ApplyOptionPage103(file);
+    return PathExists(file) && ApplyOptionPage101(file) && ApplyOptionPage102(file) &&
+           ApplyOptionPage103(file);
 }
 
 bool CTemplateMigrator::ApplyDocumentInf(const std::string& workFolder) {
     const auto importWhole = [&](const char* subKey, const char* file) {
         return ImportBinFileToKey(subKey, kWholeValueName, JoinPath(workFolder, file));
     };
-    return ApplyDocumentValues(JoinPath(workFolder, "document.inf")) && importWhole("Numbering", "renban.bin") &&
-           importWhole("NumberingRefer", "renbanrefer.bin") && importWhole("Footnote", "footnote.bin") &&
-           importWhole("PageRefer", "page.bin") && ImportDocStyleBin(JoinPath(workFolder, "docstyle.bin"));
+    return ApplyDocumentValues(JoinPath(workFolder, "document.inf")) &&
+           importWhole("Numbering", "renban.bin") && importWhole("NumberingRefer", "renbanrefer.bin") &&
+           importWhole("Footnote", "footnote.bin") && importWhole("PageRefer", "page.bin") &&
+           ImportDocStyleBin(JoinPath(workFolder, "docstyle.bin"));
 }
 
 bool CTemplateMigrator::MigrateToolBoxMenu() {
@@ -159,7 +163,8 @@ bool CTemplateMigrator::MigrateToolBoxMenu() {
         const std::string toolBox = ReadBackupIniName("ToolBox", kFilenameKey, kIniFileName);
         const std::string menu = ReadBackupIniName("Menu", kFilenameKey, kIniFileName);
         std::string work;
-        if (folder.empty() || toolBox.empty() || menu.empty() || !CreateTemplateWorkFolder(work)) return false;
+        if (folder.empty() || toolBox.empty() || menu.empty() || !CreateTemplateWorkFolder(work))
+            return false;
 
         const classlib::ScopeExit deleteWork{[&work] { syslayer::DeleteFolderTree(work.c_str()); }};
         const std::string copies = JoinPath(BackupFolder() + folder, "");
