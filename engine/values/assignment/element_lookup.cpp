@@ -7,10 +7,8 @@
 namespace engine {
 namespace {
 
-/// A borrowed or static associative array is shared, so it is copied before it is changed.
 AssocArrayValue& WritableAssoc(ValueRecord& value) {
-    value.type = value.type.Without(kStaticBit);
-    MakeValueOwned(value);
+    MakeValueWritable(value);
     return AssocOf(value);
 }
 

@@ -101,7 +101,7 @@ constexpr TypeTable<TypeConverter> ConvertToTypeTable = MakeTypeTable<Converter>
         {Date, ToScalar<Date, ValueToDate>},
         {Time, ToScalar<Time, ValueToTime>},
         {DateTime, ToScalar<DateTime, ValueToDateTime>},
-        {Interval, ToScalar<Interval, ValueToInterval>},
+        {Interval, [](ValueRecord& v, Declared) { ConvertValueToIntervalInPlace(v); }},
         {String, [](ValueRecord& v, Declared) { ConvertValueToStringInPlace(v); }},
         {Binary, ToBinary},
         {Object, [](ValueRecord& v, Declared) { ConvertToObjectKind(v, Object); }},

@@ -104,7 +104,7 @@ constexpr TypeTable<void (*)(ValueRecord&)> ToNumberInPlace = MakeTypeTable<void
                        {{Nil, Boolean, Int8, Int16}, ConvertScalarToInt32InPlace},
                        {{Int32, Real8, Currency}, [](ValueRecord&) {}},
                        {Real4, [](ValueRecord& v) { v.SetReal8(v.real4); }},
-                       {Decimal, MakeValueOwned},
+                       {Decimal, MakeValueWritable},
                        {kCalendarTypes, CalendarToNumber},
                        {String, StringToNumber},
                        {kIndirectTypes, IndirectToNumber},

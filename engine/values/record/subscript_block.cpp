@@ -19,8 +19,7 @@ std::span<ValueRecord> StartGroup(SubscriptList* list, std::uint32_t count) {
 }  // namespace
 
 std::span<ValueRecord> AppendSubscriptGroup(ValueRecord& reference, std::uint32_t count) {
-    reference.type = reference.type.Without(kStaticBit);
-    MakeValueOwned(reference);
+    MakeValueWritable(reference);
 
     SubscriptBlock*& block = SubscriptBlockOf(reference);
     const std::uint32_t oldGroups = block ? block->groupCount : 0;

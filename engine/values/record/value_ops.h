@@ -47,6 +47,12 @@ inline void MakeValueOwned(ValueRecord& value) {
     if (value.type.BorrowsPayload()) detail::OwnBorrowedPayload(value);
 }
 
+/// Before a payload is changed in place: a static one is shared too, so it is copied like a borrowed one.
+inline void MakeValueWritable(ValueRecord& value) {
+    value.type = value.type.Without(kStaticBit);
+    MakeValueOwned(value);
+}
+
 /// Aims the pointer of an inline decimal at the record's own digits; call it after moving records as bytes.
 inline void RepointInlineDecimal(ValueRecord& value) noexcept {
     if (value.type.IsInlineDecimal()) value.decimal = value.Decimal();
