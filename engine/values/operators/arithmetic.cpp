@@ -8,6 +8,10 @@
 #include "engine/values/operators/exact_arithmetic.h"
 #include "engine/values/record/value_ops.h"
 
+// The system run time's pow. The compiler's library has its own under that name, which is accurate only
+// with the x87 unit in extended precision, and Windows starts new threads in double precision.
+extern "C" double (*const SystemPow)(double base, double exponent) asm("__imp__pow");
+
 namespace engine {
 namespace {
 
@@ -58,7 +62,7 @@ void AddValues(ValueRecord& target, const ValueRecord& left, ValueRecord& right)
 
 void ApplyPower(ValueRecord& left, ValueRecord& right) {
     const double exponent = ValueAsReal8(right);
-    const double power = std::pow(ValueAsReal8(left), exponent);
+    const double power = SystemPow(ValueAsReal8(left), exponent);
     ReleaseValueIfOwned(left);
     left.SetReal8(power);
 }

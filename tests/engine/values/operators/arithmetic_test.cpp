@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <span>
 #include <string>
 
+#include "classlib/owners.h"
 #include "engine/values/operators/logical.h"
 #include "tests/engine/values/operators/sample_operands.h"
 
@@ -99,6 +101,20 @@ TEST(Arithmetic, DivAndModKeepTheWiderType) {
         {CurrencyOf("-7.5"), ApplyModulo, DecimalOf("2"), L"decimal -1.5"},
     };
     ExpectOutcomes(rows);
+}
+
+TEST(Arithmetic, PowersAreAccurateOnAnyThread) {
+    const auto check = [](void*) WINAPI -> DWORD {
+        for (const auto& [exponent, power] :
+             {std::pair{-300, 1e-300}, {-5, 1e-5}, {22, 1e22}, {100, 1e100}}) {
+            ValueHolder left = Integer(10), right = Integer(exponent);
+            ApplyPower(left, right);
+            EXPECT_EQ(left.real8, power) << exponent;
+        }
+        return 0;
+    };
+    const classlib::UniqueHandle thread{CreateThread(nullptr, 0, check, nullptr, 0, nullptr)};
+    ASSERT_EQ(WaitForSingleObject(thread.get(), INFINITE), WAIT_OBJECT_0);
 }
 
 TEST(Arithmetic, SignsPowerAndBits) {
