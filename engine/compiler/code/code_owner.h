@@ -23,6 +23,11 @@ constexpr std::uint32_t kOptionDeclaredVariables = 1u << 26;
 /// The bits of a unit's option word that describe the unit. They are never stored, saved or shown.
 constexpr std::uint32_t kUnitStateMask = 0xF0000000;
 
+/// The options of the first word with the state of the second.
+constexpr std::uint32_t WithUnitState(std::uint32_t options, std::uint32_t state) {
+    return (options & ~kUnitStateMask) | (state & kUnitStateMask);
+}
+
 /// The names of something, and the arena in which their entries lie.
 struct NameStorage {
     NamePool& pool;

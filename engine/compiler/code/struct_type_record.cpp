@@ -6,6 +6,7 @@
 #include "engine/values/errors/raise.h"
 #include "engine/values/memory/arena.h"
 #include "engine/values/memory/heap.h"
+#include "engine/values/state/runtime_services.h"
 #include "engine/values/text/name_hash.h"
 
 namespace engine {
@@ -57,7 +58,19 @@ const StructField* AppendField(std::byte*& free, const FieldDefinition& definiti
     return field;
 }
 
+/// The value model compares descriptors, but cannot look into a record.
+[[maybe_unused]] const bool comparisonInstalled = [] {
+    InstalledServices().sameStructureType = [](const TypeDescriptor& first, const TypeDescriptor& second) {
+        return HaveSameName(*first.structure, *second.structure);
+    };
+    return true;
+}();
+
 }  // namespace
+
+bool HaveSameName(const StructTypeRecord& first, const StructTypeRecord& second) {
+    return &first == &second || CompareCountedStrings(first.name, second.name, FoldSides::Both) == 0;
+}
 
 StructTypePtr MakeStructTypeRecord(const CountedString& name, std::span<const FieldDefinition> fields) {
     const std::uint16_t size = RecordSize(name, fields);

@@ -56,6 +56,9 @@ struct FieldDefinition {
 /// Copies everything it is given. A type with more fields or bytes than a record can count is too complex.
 StructTypePtr MakeStructTypeRecord(const CountedString& name, std::span<const FieldDefinition> fields);
 
+/// Types are told apart by their folded names alone, so that one TYPE is the same in every unit that has it.
+bool HaveSameName(const StructTypeRecord& first, const StructTypeRecord& second);
+
 /// The descriptor of a structure: the record, and its index in the type table of its unit.
 inline TypeDescriptor StructureDescriptor(StructTypeRecord& record, std::uint16_t tableIndex) {
     TypeDescriptor descriptor(TypeCode::Structure);
