@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "classlib/win32.h"
-#include "engine/runtime/objects/name_key.h"
+#include "engine/values/names/name_pool.h"
 #include "engine/values/record/value_ops.h"
 
 namespace engine::runtime {

@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "engine/runtime/environment/object_path.h"
-#include "engine/runtime/objects/name_key.h"
 #include "engine/values/containers/payloads.h"
+#include "engine/values/names/name_pool.h"
 
 namespace engine::runtime {
 

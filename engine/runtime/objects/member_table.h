@@ -16,8 +16,8 @@
 #include <string_view>
 
 #include "engine/runtime/objects/argument_rules.h"
-#include "engine/runtime/objects/name_key.h"
 #include "engine/values/errors/error_record.h"
+#include "engine/values/names/name_pool.h"
 #include "engine/values/objects/engine_object.h"
 #include "engine/values/text/name_hash.h"
 

@@ -1,5 +1,5 @@
-// The calls of one unit that have cached a target outside it, so that all of them can be made to resolve their
-// names anew. The nodes belong to that unit: clear the list before its code goes.
+// The calls of one unit that have cached a target outside it, so that all of them can be made to resolve
+// their names anew. The nodes belong to that unit: clear the list before its code goes.
 #pragma once
 
 #include <vector>

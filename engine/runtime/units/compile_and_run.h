@@ -1,6 +1,6 @@
-// Compile a text into a unit that lasts for the call, in the current environment, and execute that. Each returns
-// what Execute does; since that runs nothing, their use is to raise the errors of the text. `userWord` becomes
-// the unit's.
+// Compile a text into a unit that lasts for the call, in the current environment, and execute that. Each
+// returns what Execute does; since that runs nothing, their use is to raise the errors of the text.
+// `userWord` becomes the unit's.
 #pragma once
 
 #include <cstdint>

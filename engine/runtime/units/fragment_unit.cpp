@@ -10,7 +10,8 @@ void CFragmentUnit::LoadBody(const BinaryPayload& image, std::uint32_t version) 
     LoadBodyImage(*this, image.View(), version);
 }
 
-std::uint32_t CFragmentUnit::SaveBody(CByteHolder* buffer, std::uint32_t version, std::uint32_t* usedVersion) {
+std::uint32_t CFragmentUnit::SaveBody(CByteHolder* buffer, std::uint32_t version,
+                                      std::uint32_t* usedVersion) {
     return WriteBodyImage(*this, buffer, version, usedVersion);
 }
 

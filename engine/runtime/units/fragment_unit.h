@@ -1,5 +1,5 @@
-// A unit that holds one expression. It has no procedures, no line table and no options of its own; its variables
-// and options are those of a CModuleData.
+// A unit that holds one expression. It has no procedures, no line table and no options of its own; its
+// variables and options are those of a CModuleData.
 #pragma once
 
 #include "engine/runtime/units/module_data.h"

@@ -1,5 +1,5 @@
-// A module that implements a member of an outside object, its host: a METHOD, an EVENT, or the procedures of a
-// property. The host supplies the names that the code sees, and is what SELF and DEFAULT refer to.
+// A module that implements a member of an outside object, its host: a METHOD, an EVENT, or the procedures of
+// a property. The host supplies the names that the code sees, and is what SELF and DEFAULT refer to.
 #pragma once
 
 #include "engine/runtime/units/module_unit.h"

@@ -1,6 +1,6 @@
 // The engine's own view of what code runs against. A Module has variables, options and an environment; a Unit
-// is a Module that also owns code. The defaults are those of a module that serves no host and is attached to no
-// running procedure.
+// is a Module that also owns code. The defaults are those of a module that serves no host and is attached to
+// no running procedure.
 #pragma once
 
 #include <cstdint>

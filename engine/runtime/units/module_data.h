@@ -1,5 +1,5 @@
-// The variables and options of fragments. Several fragments may share one, so the names of its variables lie in
-// an arena of its own and outlive the fragment that first used them.
+// The variables and options of fragments. Several fragments may share one, so the names of its variables lie
+// in an arena of its own and outlive the fragment that first used them.
 #pragma once
 
 #include "classlib/com_ptr.h"

@@ -8,7 +8,8 @@ namespace engine::runtime {
 
 using namespace compiler;
 
-CModuleUnit::CModuleUnit(std::uint32_t flags, CEngineEnvironment& engine) : UnitBase(&variables_), engine_(&engine) {
+CModuleUnit::CModuleUnit(std::uint32_t flags, CEngineEnvironment& engine)
+    : UnitBase(&variables_), engine_(&engine) {
     options_.optionWord |= flags;
 }
 

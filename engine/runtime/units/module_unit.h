@@ -1,5 +1,6 @@
-// A unit that holds a whole module: its procedures and its body, and with them its variables, types, constants,
-// options and line table. All of that goes when the unit is released, compiled again or loaded again.
+// A unit that holds a whole module: its procedures and its body, and with them its variables, types,
+// constants, options and line table. All of that goes when the unit is released, compiled again or loaded
+// again.
 #pragma once
 
 #include "engine/runtime/units/unit_base.h"
@@ -47,7 +48,8 @@ public:
 protected:
     void SetEngine(CEngineEnvironment& engine) { engine_ = &engine; }
     /// Ends a FindProcedure: false for null.
-    static bool AimAtProcedure(compiler::CallTargetRecord& target, const compiler::ProcedureHeader* procedure);
+    static bool AimAtProcedure(compiler::CallTargetRecord& target,
+                               const compiler::ProcedureHeader* procedure);
 
 private:
     void ReleaseContents() noexcept;

@@ -12,7 +12,8 @@ void ModuleVariables::GrowValues() {
 
 void ModuleVariables::InitializeTyped() {
     for (std::uint32_t position = 0; position < table_.Count(); ++position) {
-        if (const TypeDescriptor* type = table_.At(position)->descriptor) InitDeclaredValue(values_[position], type);
+        if (const TypeDescriptor* type = table_.At(position)->descriptor)
+            InitDeclaredValue(values_[position], type);
     }
 }
 

@@ -1,6 +1,6 @@
-// Units that are compiled into a running procedure, as a debugger does to evaluate what its user types. Such a
-// unit takes its options from the module of that procedure, its host. It only lists the variables that it names;
-// attaching it to a frame finds them there.
+// Units that are compiled into a running procedure, as a debugger does to evaluate what its user types. Such
+// a unit takes its options from the module of that procedure, its host. It only lists the variables that it
+// names; attaching it to a frame finds them there.
 #pragma once
 
 #include "engine/runtime/frames/activation_frame.h"
@@ -10,8 +10,8 @@
 
 namespace engine::runtime {
 
-/// Finds each variable of the chain among those of the procedure, and gives it that one's place, and its type if
-/// it has none. A variable that is missing, or declared with another type, is an error.
+/// Finds each variable of the chain among those of the procedure, and gives it that one's place, and its type
+/// if it has none. A variable that is missing, or declared with another type, is an error.
 void BindFrameVariables(NameChainNode* variables, const compiler::BodyHeader& procedure);
 
 template <class Base>

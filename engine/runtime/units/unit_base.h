@@ -40,7 +40,9 @@ public:
         return true;
     }
 
-    std::uint32_t __stdcall Save(CByteHolder* buffer) override { return compiler::WriteModuleImage(*this, buffer); }
+    std::uint32_t __stdcall Save(CByteHolder* buffer) override {
+        return compiler::WriteModuleImage(*this, buffer);
+    }
 
     const Node* __stdcall GetCode() override { return Code(); }
     CEngineEnvironment* __stdcall GetEngine() override { return &Engine(); }

@@ -19,7 +19,9 @@ public:
     const void* __stdcall GetUserWord() override { return userWord_; }
     void __stdcall ClearUserWord() override { userWord_ = nullptr; }
 
-    compiler::ICompileResult* __stdcall Compile(const wchar_t*, compiler::CompileMode) override { return nullptr; }
+    compiler::ICompileResult* __stdcall Compile(const wchar_t*, compiler::CompileMode) override {
+        return nullptr;
+    }
     bool __stdcall Load(const BinaryPayload&) override { return true; }
     std::uint32_t __stdcall Save(CByteHolder*) override { return 0; }
     const Node* __stdcall GetCode() override { return nullptr; }

@@ -18,7 +18,8 @@ class CModuleData;
 class Unit;
 
 struct IUnit : IUnknown {
-    // A word of the host's own. In the parse modes for a METHOD or an EVENT it is the name that one must bear.
+    // A word of the host's own. In the parse modes for a METHOD or an EVENT it is the name that one must
+    // bear.
     virtual void __stdcall SetUserWord(const void* word) = 0;
     virtual const void* __stdcall GetUserWord() = 0;
     virtual void __stdcall ClearUserWord() = 0;

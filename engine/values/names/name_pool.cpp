@@ -44,10 +44,7 @@ void NameList::Add(NameEntry* name) {
 std::vector<uint32_t> NameList::InNameOrder() const {
     std::vector<uint32_t> order(Count());
     std::iota(order.begin(), order.end(), 0);
-    std::ranges::sort(order, {}, [&](uint32_t position) {
-        const NameKey key = At(position)->Key();
-        return std::pair{static_cast<int32_t>(key.hash), key.folded};
-    });
+    std::ranges::sort(order, {}, [&](uint32_t position) { return At(position)->Key(); });
     return order;
 }
 

@@ -5,6 +5,7 @@
 // Lookups do not use it: that hash takes too few values over names that differ only in their digits.
 #pragma once
 
+#include <compare>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -21,6 +22,10 @@ struct NameKey {
     std::wstring_view folded;  ///< Without a NUL.
 
     bool operator==(const NameKey&) const = default;
+    constexpr std::strong_ordering operator<=>(const NameKey& other) const {
+        const auto byHash = static_cast<int32_t>(hash) <=> static_cast<int32_t>(other.hash);
+        return byHash != 0 ? byHash : folded <=> other.folded;
+    }
 };
 
 struct NameEntry {
