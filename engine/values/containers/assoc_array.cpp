@@ -7,6 +7,7 @@
 
 #include "engine/values/conversion/conversions.h"
 #include "engine/values/errors/stack_limit.h"
+#include "engine/values/memory/block_pool.h"
 #include "engine/values/memory/heap.h"
 #include "engine/values/record/value_ops.h"
 #include "engine/values/state/option_word.h"
@@ -23,6 +24,7 @@ struct AssocIndex {
     static constexpr uint32_t kBucketsPerEntry = 2;
 
     uint32_t bucketBits;
+    BlockPool* pool;  ///< Owned. A large array on the heap takes its further entries from it.
 
     uint32_t BucketCount() const { return 1u << bucketBits; }
     uint32_t Capacity() const { return BucketCount() / kBucketsPerEntry; }
@@ -44,6 +46,9 @@ struct AssocIndex {
 };
 
 namespace {
+
+/// Up to this many entries, a pool would cost more memory than it saves time.
+constexpr uint32_t kPoolThreshold = 64;
 
 struct NumberKey {
     int32_t word;
@@ -102,8 +107,13 @@ AssocEntry* Append(AssocArrayValue& array, int32_t keyWord, const CountedString*
     if (!array.index || array.count == array.index->Capacity()) {
         ReserveAssocEntries(array, array.count + 1, allocator);
     }
-    void* block = allocator.AllocateBytes(sizeof(AssocEntry) + (text ? text->ByteSize() : 0));
-    auto* entry = new (block) AssocEntry{{}, nullptr, array.last, nullptr, keyWord, text != nullptr};
+    BlockPool*& pool = array.index->pool;
+    if (!pool && array.count >= kPoolThreshold && allocator.GivesOwnership()) pool = new BlockPool;
+
+    const size_t size = sizeof(AssocEntry) + (text ? text->ByteSize() : 0);
+    const auto sizeClass = pool ? BlockPool::ClassOf(size) : BlockPool::kUnpooled;
+    void* block = sizeClass == BlockPool::kUnpooled ? allocator.AllocateBytes(size) : pool->Allocate(sizeClass);
+    auto* entry = new (block) AssocEntry{{}, nullptr, array.last, nullptr, keyWord, text != nullptr, sizeClass};
     if (text) std::memcpy(static_cast<void*>(entry + 1), text, text->ByteSize());
 
     array.index->File(*entry);
@@ -118,10 +128,9 @@ AssocEntry* GetOrAdd(AssocArrayValue& array, const auto& key) {
     return entry ? entry : Append(array, key.word, key.Spelling());
 }
 
-/// Releasing a value may run any code, so the array must be consistent without the entry by now.
-void Destroy(AssocEntry* entry) noexcept {
-    ReleaseValueIfOwned(entry->value);
-    FreeBytes(entry);
+void FreeEntryBlock(AssocIndex& index, AssocEntry* entry) noexcept {
+    if (entry->sizeClass == BlockPool::kUnpooled) return FreeBytes(entry);
+    index.pool->Recycle(entry, entry->sizeClass);
 }
 
 bool Remove(AssocArrayValue& array, const auto& key) {
@@ -133,8 +142,12 @@ bool Remove(AssocArrayValue& array, const auto& key) {
     link = entry->nextInBucket;
     (entry->previous ? entry->previous->next : array.first) = entry->next;
     (entry->next ? entry->next->previous : array.last) = entry->previous;
-    if (--array.count == 0) FreeBytes(std::exchange(array.index, nullptr));
-    Destroy(entry);
+
+    // Releasing the value may run any code, so it comes last, when the array is whole again.
+    ValueHolder removed;
+    MoveValueRaw(removed, entry->value);
+    FreeEntryBlock(*array.index, entry);
+    if (--array.count == 0) FreeAssocArray(array);
     return true;
 }
 
@@ -251,7 +264,12 @@ void RenumberAssocEntries(AssocArrayValue& array) noexcept {
 
 void FreeAssocArray(AssocArrayValue& array) noexcept {
     const AssocArrayValue doomed = std::exchange(array, {});
-    for (AssocEntry* entry = doomed.first; entry;) Destroy(std::exchange(entry, entry->next));
+    if (!doomed.index) return;
+    for (AssocEntry* entry = doomed.first; entry;) {
+        ReleaseValueIfOwned(entry->value);
+        FreeEntryBlock(*doomed.index, std::exchange(entry, entry->next));
+    }
+    delete doomed.index->pool;
     FreeBytes(doomed.index);
 }
 
@@ -274,8 +292,9 @@ void ReserveAssocEntries(AssocArrayValue& array, uint32_t count, ValueAllocator 
     const uint32_t buckets =
         std::bit_ceil(std::max(count, AssocIndex::kMinCapacity)) * AssocIndex::kBucketsPerEntry;
     void* block = allocator.AllocateBytes(sizeof(AssocIndex) + buckets * sizeof(AssocEntry*));
+    BlockPool* pool = array.index ? array.index->pool : nullptr;
     if (allocator.GivesOwnership()) FreeBytes(array.index);
-    array.index = new (block) AssocIndex{static_cast<uint32_t>(std::countr_zero(buckets))};
+    array.index = new (block) AssocIndex{static_cast<uint32_t>(std::countr_zero(buckets)), pool};
     array.index->Refile(array.first);
 }
 

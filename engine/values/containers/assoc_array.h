@@ -24,6 +24,7 @@ struct AssocEntry {
     AssocEntry* nextInBucket;
     int32_t keyWord;  ///< An integer key, or the hash of a text key.
     bool hasTextKey;
+    uint8_t sizeClass;  ///< In the array's pool, if the block came from there.
 
     /// Null for an integer key.
     const CountedString* KeyText() const {

@@ -133,6 +133,26 @@ TEST(AssocArray, SurvivesRunningOutOfMemory) {
     EXPECT_EQ(Contents(copy), L"{'0':0 '1':1 '2':2 '3':3 '4':4}");
 }
 
+TEST(AssocArray, LargeArrayReusesTheMemoryOfRemovedEntries) {
+    const auto fill = [](ValueRecord& array, int first, int count) {
+        for (int id = first; id < first + count; ++id) GetOrAddAssocEntryByNumber(AssocOf(array), id);
+    };
+    ExpectNoLeakUnderFailure([&] {
+        ValueHolder array = Assoc();
+        fill(array, 0, 100);
+        GetOrAddAssocEntry(AssocOf(array), String(std::wstring(500, L'k')));
+    });
+
+    ValueHolder queue = Assoc();
+    fill(queue, 0, 100);
+    TakeLargestRequest();
+    for (int id = 100; id < 20000; ++id) {
+        RemoveAssocEntryByNumber(AssocOf(queue), id - 100);
+        fill(queue, id, 1);
+    }
+    EXPECT_LT(TakeLargestRequest(), 0x4000u);
+}
+
 TEST(AssocArray, DeepNestingIsTooMuchToCopyButCanBeReleased) {
     ValueHolder outer = Assoc();
     for (int depth = 0; depth < 40000; ++depth) {
