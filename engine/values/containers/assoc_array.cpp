@@ -112,8 +112,10 @@ AssocEntry* Append(AssocArrayValue& array, int32_t keyWord, const CountedString*
 
     const size_t size = sizeof(AssocEntry) + (text ? text->ByteSize() : 0);
     const auto sizeClass = pool ? BlockPool::ClassOf(size) : BlockPool::kUnpooled;
-    void* block = sizeClass == BlockPool::kUnpooled ? allocator.AllocateBytes(size) : pool->Allocate(sizeClass);
-    auto* entry = new (block) AssocEntry{{}, nullptr, array.last, nullptr, keyWord, text != nullptr, sizeClass};
+    void* block =
+        sizeClass == BlockPool::kUnpooled ? allocator.AllocateBytes(size) : pool->Allocate(sizeClass);
+    auto* entry =
+        new (block) AssocEntry{{}, nullptr, array.last, nullptr, keyWord, text != nullptr, sizeClass};
     if (text) std::memcpy(static_cast<void*>(entry + 1), text, text->ByteSize());
 
     array.index->File(*entry);

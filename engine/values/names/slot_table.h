@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/values/errors/current_error.h"
+#include "engine/values/errors/raise.h"
 #include "engine/values/names/name_pool.h"
 
 namespace engine {
@@ -83,8 +85,9 @@ void MergeSlotTable(SlotTable<Member>& target, Arena& arena, NamePool& pool,
             if (Member** place = AddSlotName(target, interned, slot.owner)) *place = slot.member;
         }
     } catch (...) {
+        RecordCaughtException();
         ClearSlotsOfOwner(target, &source);
-        throw;
+        RethrowCurrentError();
     }
 }
 

@@ -122,10 +122,11 @@ TEST_F(Names, MergeAddsInNameOrderAndIsUndoneByAFailure) {
     const auto members = [&] {
         return std::vector{target.MemberAt(0), target.MemberAt(1), target.MemberAt(2)};
     };
-    FailEachAllocation([&] { MergeSlotTable(target, targetArena, targetPool, source); },
-                       [&] {
-                           EXPECT_EQ(members(), (std::vector<int*>{&own, nullptr, nullptr}));
-                       });
+    const auto merge = [&] {
+        const EngineError error = ErrorOf([&] { MergeSlotTable(target, targetArena, targetPool, source); });
+        if (error == EngineError::OutOfMemory) ThrowOutOfMemory();
+    };
+    FailEachAllocation(merge, [&] { EXPECT_EQ(members(), (std::vector<int*>{&own, nullptr, nullptr})); });
     EXPECT_EQ(members(), (std::vector{&own, &lent[2], &lent[0]}));
     EXPECT_EQ(target.names.At(1)->spelling->View(), L"a");
     EXPECT_NE(target.names.At(1), Intern(L"a"));

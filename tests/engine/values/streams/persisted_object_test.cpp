@@ -1,6 +1,8 @@
 #include "engine/values/streams/persisted_object.h"
 
+#include "engine/values/objects/interface_ids.h"
 #include "tests/engine/values/streams/stream_fixtures.h"
+#include "tests/support/scripted_object.h"
 
 namespace engine {
 namespace {
@@ -17,10 +19,12 @@ struct Persistent : IPersistMemory, IPersistStream, IPersistStreamInit, IClassFa
     uint16_t state = 0x1234;
     HRESULT initStatus = CO_E_ALREADYINITIALIZED;
     ULONG references = 0;
+    ScriptedObject engineFace;
 
     IUnknown* Unknown() { return static_cast<IClassFactory*>(this); }
 
     STDMETHODIMP QueryInterface(REFIID id, void** found) override {
+        if (id == kIidEngineObject) return *found = &engineFace, engineFace.AddRef(), S_OK;
         *found = nullptr;
         if (id == IID_IUnknown || id == IID_IClassFactory) *found = Unknown();
         if (id == offered && id == IID_IPersistMemory) *found = static_cast<IPersistMemory*>(this);
@@ -85,6 +89,20 @@ TEST_F(PersistedObject, TravelsThroughAnyOfTheThreeInterfaces) {
         EXPECT_EQ(Read(kStream).type, OwnedTypeWord(TypeCode::Unknown));
         EXPECT_EQ(object.state, 0x1234);
     }
+}
+
+TEST_F(PersistedObject, MustAgreeToBeTheKindOfObjectThatWasStored) {
+    object.offered = IID_IPersistMemory;
+    const auto readAs = [](TypeCode code) {
+        Bytes bytes = kStream;
+        bytes[Stream("").size()] = static_cast<uint8_t>(code);
+        return Read(bytes);
+    };
+    EXPECT_EQ(readAs(TypeCode::Object).object, &object.engineFace);
+    EXPECT_EQ(readAs(TypeCode::NamedObject).type, OwnedTypeWord(TypeCode::NamedObject));
+    object.engineFace.actsAsOtherKind = false;
+    EXPECT_ENGINE_ERROR(NotObject, readAs(TypeCode::Object));
+    EXPECT_ENGINE_ERROR(NotNamedObject, readAs(TypeCode::NamedObject));
 }
 
 TEST_F(PersistedObject, FailuresKeepTheirStatus) {
