@@ -42,4 +42,10 @@ bool CRegKey::WriteDword(const wchar_t* name, DWORD value) const {
     return key_ && RegSetValueExW(key_.get(), name, 0, REG_DWORD, bytes, sizeof value) == ERROR_SUCCESS;
 }
 
+bool CRegKey::WriteText(const wchar_t* name, const std::wstring& text) const {
+    const DWORD size = (text.size() + 1) * sizeof(wchar_t);
+    return key_ && RegSetValueExW(key_.get(), name, 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
+                                  size) == ERROR_SUCCESS;
+}
+
 }  // namespace classlib

@@ -21,6 +21,7 @@ public:
     /// path.
     std::optional<std::wstring> ReadPath(const wchar_t* name) const;
     bool WriteDword(const wchar_t* name, DWORD value) const;
+    bool WriteText(const wchar_t* name, const std::wstring& text) const;
 
 private:
     UniqueKey key_;

@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "classlib/application.h"
+#include "classlib/app/application.h"
 #include "envtool/backup/backup_ini.h"
 #include "envtool/steps/diary_settings.h"
 #include "envtool/steps/system_files.h"

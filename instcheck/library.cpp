@@ -1,5 +1,5 @@
 // The DLL's application object and its one export, ordinal 10.
-#include "classlib/application.h"
+#include "classlib/app/application.h"
 #include "instcheck/conditions.h"
 
 namespace {

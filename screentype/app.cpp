@@ -1,6 +1,6 @@
 // RIVO26BC reads the screen type, shows its dialog, and writes what the user chose. All of that happens in
 // `InitInstance`, under a mutex that keeps a second instance out.
-#include "classlib/application.h"
+#include "classlib/app/application.h"
 #include "classlib/named_mutex.h"
 #include "classlib/scope_exit.h"
 #include "screentype/switch_dialog.h"

@@ -2,7 +2,7 @@
 // mask, with the dialog showing through where the mask is white.
 #pragma once
 
-#include "classlib/dialog.h"
+#include "classlib/ui/dialog.h"
 
 namespace screentype {
 

@@ -2,7 +2,7 @@
 
 #include <commctrl.h>
 
-#include "classlib/html_help.h"
+#include "classlib/ui/html_help.h"
 #include "screentype/resources/resource_ids.h"
 #include "screentype/texts.h"
 #include "screentype/word_processor.h"

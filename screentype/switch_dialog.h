@@ -2,7 +2,7 @@
 // it writes nothing itself.
 #pragma once
 
-#include "classlib/dialog.h"
+#include "classlib/ui/dialog.h"
 #include "screentype/eye_catch.h"
 #include "screentype/settings.h"
 

@@ -1,4 +1,4 @@
-#include "classlib/html_help.h"
+#include "classlib/ui/html_help.h"
 
 #include "classlib/owners.h"
 

@@ -1,24 +1,22 @@
 // A program is one global object of a class derived from `CWinApp`. The class library's entry point finds it,
-// hands it the command line and runs its life: `InitInstance`, the message loop when that answered TRUE,
-// and `ExitInstance`, whose result is the exit code of the process.
+// hands it the command line and runs its life on the first thread; the result of `ExitInstance` is the exit
+// code of the process.
 #pragma once
 
-#include "classlib/message_map.h"
-#include "classlib/win32.h"
+#include <string>
+#include <vector>
+
+#include "classlib/app/thread.h"
 
 namespace classlib {
-
-class CWnd;
 
 /// The command that asks for help.
 inline constexpr UINT kHelpCommand = 0xE146;
 
-class CWinApp : public CMessageTarget {
+class CWinApp : public CWinThread {
 public:
     explicit CWinApp(const char* name = nullptr);
-    CWinApp(const CWinApp&) = delete;
-    CWinApp& operator=(const CWinApp&) = delete;
-    virtual ~CWinApp();
+    ~CWinApp() override;
 
     /// The application object of this program or DLL, if it has one.
     static CWinApp* Current();
@@ -27,27 +25,24 @@ public:
     /// The life of a DLL's application object: call it from DllMain.
     BOOL DllMain(HINSTANCE instance, DWORD reason);
 
-    virtual BOOL InitInstance() { return TRUE; }
-    virtual int ExitInstance() { return exitCode_; }
-
     const char* name() const { return name_; }
     HINSTANCE instance() const { return instance_; }
     /// The text after the program's name.
     const char* commandLine() const { return commandLine_; }
-
-    void SetMainWindow(CWnd* window) { mainWindow_ = window; }
+    const std::vector<std::string>& recentFiles() const { return recentFiles_; }
 
     /// Handles the help command as F1 in the main window.
     void OnHelp();
 
-private:
-    void RunMessageLoop();
+protected:
+    /// Reads the list of recently used files from the INI file that has the application's name.
+    void LoadStdProfileSettings(int recentFileCount);
 
+private:
     const char* name_;
     HINSTANCE instance_ = nullptr;
     const char* commandLine_ = "";
-    CWnd* mainWindow_ = nullptr;
-    int exitCode_ = 0;
+    std::vector<std::string> recentFiles_;
 };
 
 }  // namespace classlib

@@ -1,12 +1,12 @@
-#include "classlib/application.h"
+#include "classlib/app/application.h"
 
 #include "classlib/exception.h"
-#include "classlib/window.h"
+#include "classlib/ui/window.h"
 
 namespace classlib {
 namespace {
 
-constexpr int kExitAfterException = -1;
+constexpr char kRecentFileSection[] = "Recent File List";
 
 CWinApp* currentApp = nullptr;
 
@@ -29,10 +29,7 @@ int CWinApp::Main(HINSTANCE instance, const char* commandLine) {
     commandLine_ = commandLine;
     // A missing drive or file is the program's business; the system must not put up a box for it.
     SetErrorMode(SetErrorMode(0) | SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
-    return CatchAll(kExitAfterException, [this] {
-        if (InitInstance()) RunMessageLoop();
-        return ExitInstance();
-    });
+    return Live();
 }
 
 BOOL CWinApp::DllMain(HINSTANCE instance, DWORD reason) {
@@ -44,21 +41,22 @@ BOOL CWinApp::DllMain(HINSTANCE instance, DWORD reason) {
 }
 
 void CWinApp::OnHelp() {
-    if (!mainWindow_) return;
+    if (!mainWindow()) return;
     HELPINFO request{};
     request.cbSize = sizeof request;
     request.iContextType = HELPINFO_WINDOW;
-    request.hItemHandle = mainWindow_->handle();
-    SendMessageW(mainWindow_->handle(), WM_HELP, 0, reinterpret_cast<LPARAM>(&request));
+    request.hItemHandle = mainWindow()->handle();
+    SendMessageW(mainWindow()->handle(), WM_HELP, 0, reinterpret_cast<LPARAM>(&request));
 }
 
-void CWinApp::RunMessageLoop() {
-    MSG message{};
-    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
+void CWinApp::LoadStdProfileSettings(int recentFileCount) {
+    const std::string profile = std::string(name_) + ".INI";
+    for (int number = 1; number <= recentFileCount; ++number) {
+        const std::string entry = "File" + std::to_string(number);
+        char path[MAX_PATH];
+        if (GetPrivateProfileStringA(kRecentFileSection, entry.c_str(), "", path, MAX_PATH, profile.c_str()))
+            recentFiles_.emplace_back(path);
     }
-    exitCode_ = static_cast<int>(message.wParam);
 }
 
 }  // namespace classlib

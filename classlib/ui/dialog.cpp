@@ -1,4 +1,4 @@
-#include "classlib/dialog.h"
+#include "classlib/ui/dialog.h"
 
 #include <commctrl.h>
 

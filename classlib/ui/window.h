@@ -3,7 +3,9 @@
 // all else goes on to the window's own procedure. The attachment ends with the window or with the object.
 #pragma once
 
-#include "classlib/message_map.h"
+#include <atomic>
+
+#include "classlib/ui/message_map.h"
 #include "classlib/win32.h"
 
 namespace classlib {
@@ -20,13 +22,31 @@ public:
 
     bool Attach(HWND window);
     void Detach();
+    /// Any thread may ask.
     HWND handle() const { return handle_; }
+    bool HasWindow() const { return IsWindow(handle_); }
+
+    virtual void Destroy();
 
     void SetText(const wchar_t* text) { SetWindowTextW(handle_, text); }
     void Enable(bool enabled) { EnableWindow(handle_, enabled); }
 
 protected:
-    virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+    /// What a window is created with.
+    struct Creation {
+        const char* title = "";
+        DWORD style = 0;
+        int x = CW_USEDEFAULT, y = CW_USEDEFAULT, width = CW_USEDEFAULT, height = CW_USEDEFAULT;
+        HWND parent = nullptr;
+    };
+
+    /// Creates a plain window, to which the object is attached from its first messages on.
+    bool CreatePlainWindow(Creation creation);
+    /// May change what the window is created with, or refuse it.
+    virtual bool PreCreateWindow(Creation&) { return true; }
+
+    /// Gets the messages that the map does not hold.
+    virtual LRESULT OnUnmapped(UINT message, WPARAM wParam, LPARAM lParam);
     /// Passes the message being handled to the window's own procedure.
     LRESULT Default();
     /// An owner-drawn control draws itself: its parent hands the request back to it.
@@ -39,11 +59,12 @@ private:
         LPARAM lParam;
     };
 
+    static LRESULT CALLBACK PlainProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
     static LRESULT CALLBACK Receive(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                                     DWORD_PTR object) noexcept;
 
     static thread_local Message current_;
-    HWND handle_ = nullptr;
+    std::atomic<HWND> handle_ = nullptr;
 };
 
 }  // namespace classlib

@@ -1,7 +1,7 @@
 // A modal dialog from a template in the program's resources, and the controls that can be bound to it.
 #pragma once
 
-#include "classlib/window.h"
+#include "classlib/ui/window.h"
 
 namespace classlib {
 

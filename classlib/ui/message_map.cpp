@@ -1,4 +1,4 @@
-#include "classlib/message_map.h"
+#include "classlib/ui/message_map.h"
 
 namespace classlib {
 namespace {
