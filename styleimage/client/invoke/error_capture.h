@@ -1,0 +1,32 @@
+// At the edge of the client layer an exception becomes a number. The engine keeps its first error until it is
+// told that the error has been handled, so whoever ends an exception also resets the engine's error state.
+#pragma once
+
+#include "classlib/exception.h"
+
+namespace styleimage::client {
+
+inline constexpr int kCallSucceeded = 0;
+/// There was no such object or member, or the failure has no code.
+inline constexpr int kCallFailed = -1;
+
+/// The code of the engine's current error: the maker's code, or the number of an error that a macro defined.
+int GetRuntimeErrorCode() noexcept;
+
+/// The code that the engine gives a class-library exception, or kCallFailed. The exception stays the
+/// caller's.
+int ErrorCodeFromException(const classlib::CException& exception);
+
+/// Ends a caught exception, of the engine or of the class library, and answers its code.
+int CaptureError(classlib::CException* exception);
+
+/// Lets the next call start clean.
+void ResetErrorState() noexcept;
+
+/// Ends a caught exception whose code is of no interest.
+inline void DiscardError(classlib::CException* exception) noexcept {
+    exception->Delete();
+    ResetErrorState();
+}
+
+}  // namespace styleimage::client
