@@ -35,7 +35,6 @@ bool CModuleUnit::AimAtProcedure(CallTargetRecord& target, const ProcedureHeader
 }
 
 void CModuleUnit::MergeProcedures(const ProcedureTable& source) {
-    bound_ = true;
     RestoreNamePoolGrowth(names_);
     RestoreSlotTableGrowth(procedures_);
     MergeSlotTable(procedures_, arena_, names_, source);

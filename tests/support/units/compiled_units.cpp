@@ -33,8 +33,8 @@ std::wstring DescribeConstant(const ValueRecord& value) {
 
 std::wstring DescribeType(const TypeDescriptor* type) {
     if (!type) return L"untyped";
-    std::wstring text = std::to_wstring(static_cast<int>(type->code)) + L'/' + std::to_wstring(type->flags) + L'/' +
-                        std::to_wstring(type->second) + L'/';
+    std::wstring text = std::to_wstring(static_cast<int>(type->code)) + L'/' + std::to_wstring(type->flags) +
+                        L'/' + std::to_wstring(type->second) + L'/';
     if (type->code == TypeCode::Structure || type->code == TypeCode::StructureAssocArray) {
         return text + TextOrDash(type->structure->name);
     }
@@ -51,7 +51,8 @@ Word WordAt(const Node& node, std::size_t index) {
 }
 
 /// One letter for each word behind the first; any further words are numbers. v: a variable. e: a name entry.
-/// t: a text. o: the data of a designator. c: a constant. y: a type. p: a pattern. k: a node word. -: not shown.
+/// t: a text. o: the data of a designator. c: a constant. y: a type. p: a pattern. k: a node word. -: not
+/// shown.
 const char* WordLetters(unsigned kind) {
     if (kind >= 128 && kind <= 141) return "v";
     switch (kind) {
@@ -141,7 +142,8 @@ std::wstring DescribeHeader(const BodyHeader& header) {
     if (header.IsProcedure()) {
         const auto& procedure = As<ProcedureHeader>(header);
         text += L' ' + TextOrDash(procedure.name->spelling) + L' ' + std::to_wstring(procedure.flags) + L' ' +
-                DescribeType(procedure.resultType) + L' ' + std::to_wstring(procedure.parameters.minimumCount);
+                DescribeType(procedure.resultType) + L' ' +
+                std::to_wstring(procedure.parameters.minimumCount);
         for (const std::uint8_t flags : procedure.ParameterFlags()) text += L',' + std::to_wstring(flags);
     }
     text += DescribeChain(header.variables.parameters, false) + DescribeChain(header.variables.locals, true) +
@@ -192,7 +194,8 @@ const ProcedureHeader* FindProcedure(IUnit& unit, const wchar_t* foldedName) {
 
 std::wstring Listing(const Node* first, const Node* end) {
     std::wstring text;
-    for (const Node* node : NodesBetween(first, end)) text += (text.empty() ? L"" : L" ") + DescribeNode(*node);
+    for (const Node* node : NodesBetween(first, end))
+        text += (text.empty() ? L"" : L" ") + DescribeNode(*node);
     return text;
 }
 
@@ -211,13 +214,15 @@ std::wstring FullDescription(IUnit& face) {
     for (const StructTypePtr& type : unit.GetTypeTable()) {
         text += L'\n' + TextOrDash(type->name) + L' ' + std::to_wstring(type->size);
         for (const StructField* field : type->Fields()) {
-            text += L' ' + TextOrDash(field->name) + std::to_wstring(field->hash) + DescribeType(&field->type);
+            text +=
+                L' ' + TextOrDash(field->name) + std::to_wstring(field->hash) + DescribeType(&field->type);
         }
     }
     for (const ValueRecord& constant : unit.GetConstantTable()) text += L'\n' + DescribeConstant(constant);
     for (const NameNode* variable : unit.VariableTable().InNameOrder()) {
         if (!variable->descriptor) continue;
-        text += DescribeVariable(*variable) + std::to_wstring(unit.ValueSlot(variable->Position())->type.bits);
+        text +=
+            DescribeVariable(*variable) + std::to_wstring(unit.ValueSlot(variable->Position())->type.bits);
     }
     for (const BodyHeader* header = unit.GetProcedureTable()->chain; header; header = header->next) {
         text += (header == unit.Code() ? L"\nbody " : L"\n") + DescribeHeader(*header);
@@ -227,8 +232,10 @@ std::wstring FullDescription(IUnit& face) {
 
 std::set<unsigned> KindsIn(IUnit& unit) {
     std::set<unsigned> kinds;
-    for (const BodyHeader* header = unit.GetUnit()->GetProcedureTable()->chain; header; header = header->next) {
-        for (const Node* node : NodesBetween(header, header->EndMarker() + 1)) kinds.insert(node->word.KindByte());
+    for (const BodyHeader* header = unit.GetUnit()->GetProcedureTable()->chain; header;
+         header = header->next) {
+        for (const Node* node : NodesBetween(header, header->EndMarker() + 1))
+            kinds.insert(node->word.KindByte());
     }
     return kinds;
 }

@@ -30,10 +30,12 @@ Bytes ImageOf(engine::runtime::IUnit& unit);
 UnitPtr LoadedModule(const Bytes& image);
 
 /// The header of the procedure whose folded name that is; null when there is none.
-const engine::compiler::ProcedureHeader* FindProcedure(engine::runtime::IUnit& unit, const wchar_t* foldedName);
+const engine::compiler::ProcedureHeader* FindProcedure(engine::runtime::IUnit& unit,
+                                                       const wchar_t* foldedName);
 
-/// The nodes in storage order: each as its kind, followed in brackets by its other words, if any. The words are
-/// read by position, not through the layouts; an address is shown as the name or the value that it leads to.
+/// The nodes in storage order: each as its kind, followed in brackets by its other words, if any. The words
+/// are read by position, not through the layouts; an address is shown as the name or the value that it leads
+/// to.
 std::wstring Listing(const engine::Node* first, const engine::Node* end);
 /// Of a fragment's expression, or of a module's body without its header and its end marker.
 std::wstring Listing(engine::runtime::IUnit& unit);

@@ -2,7 +2,8 @@
 
 namespace test {
 
-const wchar_t kEveryConstruct[] = LR"(OPTION MATCH
+const wchar_t kEveryConstruct[] =
+    LR"(OPTION MATCH
 OPTION COMPARE TEXT
 OPTION SPREADSHEET 1
 OPTION TIME 2

@@ -24,7 +24,8 @@ TEST(LineTable, MapsOffsetsAndSurvivesItsStoredForm) {
     WriteLineStartTable(stored.data(), table);
     EXPECT_EQ(stored, Hex("03000000 00000000 04000000 05000000"));
     EXPECT_EQ(CopyLineTable(stored), table);
-    for (const char* bad : {"", "01000000", "01000000 01000000", "02000000 00000000 00000000", "00000000 00"}) {
+    for (const char* bad :
+         {"", "01000000", "01000000 01000000", "02000000 00000000 00000000", "00000000 00"}) {
         EXPECT_FALSE(CopyLineTable(Hex(bad))) << bad;
     }
 }

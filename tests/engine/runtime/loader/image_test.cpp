@@ -62,18 +62,18 @@ classlib::ComPtr<IFragmentUnit> LoadedBody(const Bytes& body, std::uint32_t vers
 
 const wchar_t kSmallSource[] = L"DECLARE VARIABLE $n AS INTEGER\nPUBLIC SUB Go(p)\n$n = p + 1\nEND";
 
-const Bytes kSmallImage = Hex(
-    "0000 596D6272656C616E7469646165 00 03000000 2E 05 B0000000 02000000"  // Header.
-    "0C040C04 00030004 00000000 1D000000"                                  // Options, storage.
-    "01700000 14000000 04000000 00000000 1F000000 30000000 3B000000"       // Lines.
-    "13700000 01000000 19000000 01 02000000 6E000000 05000000"             // $n AS INTEGER
-    "1B000000 1F000000 01000000 3B000000 7B000000 01000000 01000000 00000000"
-    "03000000 47006F000000 00 02000000 70000000"  // Go(p)
-    "02000000 30000000 01000000 48000000"         // The assignment,
-    "0A200000 37000000"                           // +
-    "00100000 35000000 02000000 70000000"         // p
-    "1B100000 39000000 05000000 01000000"         // 1
-    "0B100000 30000000 02000000 6E000000");       // to $n.
+const Bytes kSmallImage =
+    Hex("0000 596D6272656C616E7469646165 00 03000000 2E 05 B0000000 02000000"  // Header.
+        "0C040C04 00030004 00000000 1D000000"                                  // Options, storage.
+        "01700000 14000000 04000000 00000000 1F000000 30000000 3B000000"       // Lines.
+        "13700000 01000000 19000000 01 02000000 6E000000 05000000"             // $n AS INTEGER
+        "1B000000 1F000000 01000000 3B000000 7B000000 01000000 01000000 00000000"
+        "03000000 47006F000000 00 02000000 70000000"  // Go(p)
+        "02000000 30000000 01000000 48000000"         // The assignment,
+        "0A200000 37000000"                           // +
+        "00100000 35000000 02000000 70000000"         // p
+        "1B100000 39000000 05000000 01000000"         // 1
+        "0B100000 30000000 02000000 6E000000");       // to $n.
 
 TEST(Image, HasTheDocumentedBytes) {
     const UnitPtr unit = CompiledModule(kSmallSource);
@@ -88,7 +88,8 @@ TEST(Image, HasTheDocumentedHeadsForStatements) {
     const std::pair<const wchar_t*, const char*> kRows[] = {
         {L"f", "04000000 00000000 FCFFFFFF 00000000 1C000000 02000000 46000000"},
         {L"SELF.m", "06000000 04000000 FFFFFFFF 00000000 1C000000 02000000 4D000000"},
-        {L"SCAN\nCONTINUE SCAN\nNEXT", "10000000 00000000 01000000 20000000 00000000 18000000 05000000 04010000"},
+        {L"SCAN\nCONTINUE SCAN\nNEXT",
+         "10000000 00000000 01000000 20000000 00000000 18000000 05000000 04010000"},
         {L"FOR %i = 1 TO 2\nNEXT", "0E000000 00000000 00 00000000 41000000"},
         {L"WITH 1\nEND", "11000000 00000000 00000000 07000000 24000000"},
         {L"IF 1\nELSE\nSTOP\nEND", "13000000 00000000 00000000 01000000 34000000 00000000 00000000"},
@@ -97,12 +98,13 @@ TEST(Image, HasTheDocumentedHeadsForStatements) {
          "12000000 00000000 00000000 01000000 04000000 18000000 30000000"
          "1A000000 0E000000 00000000 00000000 14000000"},
         {L"RESIZE %a(1)",
-         "19000000 00000000 01000000 3C000000 01000000 08100000 07000000 02000000 61000000 01000000 01000000"},
+         "19000000 00000000 01000000 3C000000 01000000 08100000 07000000 02000000 61000000 01000000 "
+         "01000000"},
     };
     for (const auto& [source, record] : kRows) {
         const Bytes image = ImageOf(*CompiledModule(source));
-        EXPECT_FALSE(std::ranges::search(image, Hex(record)).empty())
-            << source << '\n' << testing::PrintToString(image);
+        EXPECT_FALSE(std::ranges::search(image, Hex(record)).empty()) << source << '\n'
+                                                                      << testing::PrintToString(image);
     }
 }
 
@@ -129,7 +131,8 @@ TEST(Image, LeavesBreakpointsOut) {
 }
 
 TEST(Image, CompilesPatternsUnderTheOptionsOfTheModule) {
-    const UnitPtr unit = LoadedModule(ImageOf(*CompiledModule(L"OPTION MATCH\nOPTION COMPARE TEXT\n%a = %b LIKE 'x'")));
+    const UnitPtr unit =
+        LoadedModule(ImageOf(*CompiledModule(L"OPTION MATCH\nOPTION COMPARE TEXT\n%a = %b LIKE 'x'")));
     const auto& like = As<PatternNode>(*As<BodyHeader>(*unit->GetCode()).lastLinkedNode);
     EXPECT_TRUE(MatchPrecompiledLike(String(L"X"), *like.search));
     EXPECT_EQ(EngineOptionWord(), kDefaultOptions);
@@ -173,12 +176,15 @@ TEST(Image, RefusesWhatTheGeneratorCouldNotHaveMade) {
         {"a result outside a procedure", L"%a = [x]", "17100000", "03"},
         {"a missing object alone", L"FUNCTION f\n%a = f\nEND", "03100000", "17"},
         {"a WITH that is not open", L"WITH 1\n..m\nEND", "00000000 00000000 1C000000", "01"},
-        {"a constant that does not exist", L"DECLARE CONST c = {1}\n%a = c", "20100000 1B000000 00", "20100000 1B000000 01"},
+        {"a constant that does not exist", L"DECLARE CONST c = {1}\n%a = c", "20100000 1B000000 00",
+         "20100000 1B000000 01"},
         {"an unknown jump", L"DO\nEXIT DO\nLOOP", "18000000 03000000 01", "18000000 03000000 07"},
         {"a clause as a statement", L"STOP", "FFFFFF00 1C000000 01", "FFFFFF00 1C000000 14"},
-        {"a type that contains itself", L"DECLARE TYPE a\nEND\nDECLARE TYPE b\nx AS a\nEND\nSUB s(p AS b)\nEND",
-         "78000000 1B000000", "78000000 1B000100"},
-        {"bounds that overflow", L"SUB s\nDECLARE VARIABLE a(7 TO 9)\nEND", "03000000 07000000", "03000000 FFFFFF7F"},
+        {"a type that contains itself",
+         L"DECLARE TYPE a\nEND\nDECLARE TYPE b\nx AS a\nEND\nSUB s(p AS b)\nEND", "78000000 1B000000",
+         "78000000 1B000100"},
+        {"bounds that overflow", L"SUB s\nDECLARE VARIABLE a(7 TO 9)\nEND", "03000000 07000000",
+         "03000000 FFFFFF7F"},
         {"a variable of type expression", kSmallSource, "6E000000 05000000", "6E000000 15"},
         {"one parameter twice", L"SUB s(a, b)\nEND", "02000000 62000000", "02000000 41"},
     };
@@ -275,7 +281,8 @@ TEST(FragmentImage, HasABodyFormAndAFullOne) {
     EXPECT_ENGINE_ERROR(BadFileVersion, LoadedBody(body, 4));
     EXPECT_TRUE(IsRefused(full)) << "a module is no fragment";
     EXPECT_TRUE(IsBadFormat([&] { loaded->Load(PayloadOf(kSmallImage)); }));
-    EXPECT_TRUE(IsBadFormat([&] { LoadedBody(Patched(body, "0410", "0110")); })) << "a fragment has no locals";
+    EXPECT_TRUE(IsBadFormat([&] { LoadedBody(Patched(body, "0410", "0110")); }))
+        << "a fragment has no locals";
     EXPECT_TRUE(IsBadFormat([&] { LoadedBody(Hex("1B100000 00000000 01000000 00")); })) << "a byte too many";
 }
 

@@ -63,22 +63,25 @@ TEST_F(DeclarationRecordsTest, HaveTheDocumentedBytes) {
         {L"DECLARE CONST a = 1\nSUB b\nEND", ""},
         {L"DECLARE PUBLIC CONST a = 7", "0004" + kNameA + "0500" + kStreamHeader + "05000000 07000000"},
         {L"DECLARE PUBLIC TYPE a\nBYREF a(2 TO 3) AS STRING(5, 2)\nEND",
-         "0001 0000" + kNameA + "00000000 04000000 01000000" +                //
-             "0002" + kNameA + "0E01 05000000 0100 0000 01000000" +           //
+         "0001 0000" + kNameA + "00000000 04000000 01000000" +       //
+             "0002" + kNameA + "0E01 05000000 0100 0000 01000000" +  //
              "0003 02000000 03000000 00000000"},
         {L"DECLARE LIBRARY 'a' PUBLIC FUNCTION a(a()) ALIAS 'a'",
          "0005 08000000 02000000 61000000 01000000 00000000"
-         "0006 0000" + kNameA + "01000000 01000000 00 00 01 01000000 01000000 01 08000000 02000000 61000000" +
+         "0006 0000" +
+             kNameA + "01000000 01000000 00 00 01 01000000 01000000 01 08000000 02000000 61000000" +
              "0007 0800 1900 00000000 00 00" + "0007 0400" + kNameA + "1900 00000000 01 01"},
         {L"DECLARE PUBLIC SUB a(...)\nPUBLIC SUB a(...)\nEND",
          "0006 0100" + kNameA + "00000000 FFFFFFFF 01 00 00 00000000 00000000"},
     };
-    for (const auto& [source, records] : kRows) EXPECT_EQ(RecordsOf(source), Hex(kHead + records + kEnd)) << source;
+    for (const auto& [source, records] : kRows)
+        EXPECT_EQ(RecordsOf(source), Hex(kHead + records + kEnd)) << source;
 }
 
 TEST_F(DeclarationRecordsTest, MakeAnIncludedProjectVisible) {
     Publish(kProject);
-    const UnitPtr unit = Compile(L"INCLUDE 'p'\nDECLARE VARIABLE %o AS Outer\n%a = {limit, greeting}\nhidden");
+    const UnitPtr unit =
+        Compile(L"INCLUDE 'p'\nDECLARE VARIABLE %o AS Outer\n%a = {limit, greeting}\nhidden");
     EXPECT_EQ(Listing(*unit), L"2[44] 155[{1=12,2=hi}] 136[A] 4 142[HIDDEN 213 12 0]");
 
     const StructTypeTable& types = unit->GetUnit()->GetTypeTable();
@@ -101,8 +104,8 @@ TEST_F(DeclarationRecordsTest, ArePassedOnOnlyByAPublicInclude) {
 TEST_F(DeclarationRecordsTest, ShareALibraryAndListTheIncludesInSourceOrder) {
     Publish(L"DECLARE LIBRARY 'lib' SUB a()");
     const UnitPtr unit = Compile(L"");
-    const auto result =
-        classlib::ComPtr<ICompileResult>::Adopt(unit->Compile(L"INCLUDE 'one', 'four'", kCompileListIncludes));
+    const auto result = classlib::ComPtr<ICompileResult>::Adopt(
+        unit->Compile(L"INCLUDE 'one', 'four'", kCompileListIncludes));
     const auto names = result->GetNameBlock()->Names();
     ASSERT_EQ(names.size(), 2u);
     EXPECT_EQ(names[0]->View(), L"one");
@@ -112,9 +115,10 @@ TEST_F(DeclarationRecordsTest, ShareALibraryAndListTheIncludesInSourceOrder) {
 
 TEST_F(DeclarationRecordsTest, ClashWithTheSourceByName) {
     Publish(kProject);
-    const std::tuple<std::wstring, int, const wchar_t*> kRows[] = {{L"DECLARE TYPE INNER\nEND", 38, L":Inner"},
-                                                                   {L"DECLARE CONST LIMIT = 1", 36, L":limit"},
-                                                                   {L"SUB NAMED\nEND", 42, L":Named"}};
+    const std::tuple<std::wstring, int, const wchar_t*> kRows[] = {
+        {L"DECLARE TYPE INNER\nEND", 38, L":Inner"},
+        {L"DECLARE CONST LIMIT = 1", 36, L":limit"},
+        {L"SUB NAMED\nEND", 42, L":Named"}};
     for (const auto& [source, error, name] : kRows) {
         EXPECT_EQ(ErrorOf([&] { Compile(source + L"\nINCLUDE 'p'"); }), static_cast<EngineError>(error));
         EXPECT_TRUE(std::wstring_view(CurrentError().message).ends_with(name)) << source;
@@ -137,8 +141,10 @@ TEST_F(DeclarationRecordsTest, AreCheckedAsTheyAreRead) {
         {"unknown bits in a type", kHead + constant + "0502", 18},
         {"a value of another version", kHead + constant + "0500 596D72446174615361766500 02000000", 17},
         {"a wrong tag for a member", kHead + type + "0003", 18},
-        {"a type that contains itself", kHead + type + "0002" + kNameA + "1400 08000000 02000000 61000000", 118},
-        {"an unknown library", kHead + "0006 0100" + kNameA + "00000000 00000000 00 00 00 00000000 05000000", 18},
+        {"a type that contains itself", kHead + type + "0002" + kNameA + "1400 08000000 02000000 61000000",
+         118},
+        {"an unknown library", kHead + "0006 0100" + kNameA + "00000000 00000000 00 00 00 00000000 05000000",
+         18},
     };
     for (const auto& [what, records, error] : kRows) {
         EXPECT_EQ(ErrorWithRecords(Hex(records + kEnd)), static_cast<EngineError>(error)) << what;
@@ -149,7 +155,8 @@ TEST_F(DeclarationRecordsTest, AreCheckedAsTheyAreRead) {
               EngineError::None);
     const EngineError badFormat = ErrorWithRecords(Hex(kHead));
     EXPECT_NE(badFormat, EngineError::None);
-    EXPECT_EQ(ErrorWithRecords(Hex(value + "10000000" + std::string(40, '0') + kEnd)), badFormat) << "an object";
+    EXPECT_EQ(ErrorWithRecords(Hex(value + "10000000" + std::string(40, '0') + kEnd)), badFormat)
+        << "an object";
 }
 
 TEST_F(DeclarationRecordsTest, SurviveAnyDamage) {

@@ -16,7 +16,8 @@ struct FakeHost final : engine::runtime::IUnitHost {
     Bytes declarationBlock;
 
     UnitPtr NewUnit() {
-        return engine::runtime::CreateHostedModuleUnit(*this, kImplementedMember, engine::runtime::RootEnvironment());
+        return engine::runtime::CreateHostedModuleUnit(*this, kImplementedMember,
+                                                       engine::runtime::RootEnvironment());
     }
 
     HRESULT __stdcall QueryInterface(REFIID, void**) override { return E_NOINTERFACE; }
@@ -25,7 +26,9 @@ struct FakeHost final : engine::runtime::IUnitHost {
     const engine::CountedString* __stdcall GetObjectName() override { return &kObjectName; }
     const engine::CountedString* __stdcall GetMacroName() override { return nullptr; }
     std::uint32_t __stdcall GetLevel() override { return engine::runtime::kNestedLevel; }
-    engine::IEngineObject* __stdcall FindHostObject(const wchar_t*, std::uint32_t) override { return nullptr; }
+    engine::IEngineObject* __stdcall FindHostObject(const wchar_t*, std::uint32_t) override {
+        return nullptr;
+    }
     engine::IEngineObject* __stdcall GetHostValue() override { return &object; }
     const engine::compiler::ProcedureHeader* __stdcall FindProcedure(const engine::NameKey&) override {
         return nullptr;

@@ -41,8 +41,8 @@ TEST(ModuleUnit, InitialisesTypedVariables) {
 }
 
 TEST(ModuleUnit, KeepsItsOptionsAndLeavesTheCallersAlone) {
-    const UnitPtr unit =
-        CompiledModule(L"OPTION BASE 0\nOPTION TIME 2\nDECLARE STATIC VARIABLE %s AS TIME\nDECLARE VARIABLE g\nSTOP");
+    const UnitPtr unit = CompiledModule(
+        L"OPTION BASE 0\nOPTION TIME 2\nDECLARE STATIC VARIABLE %s AS TIME\nDECLARE VARIABLE g\nSTOP");
     EXPECT_EQ(unit->GetUnit()->GetOptionWord(), 0x06000200u);
     EXPECT_EQ(unit->GetUnit()->LoadEngineOptions().unitWord.Word(), 0x040C010Cu);
     EXPECT_EQ(EngineOptionWord(), kDefaultOptions);
@@ -59,7 +59,8 @@ TEST(ModuleUnit, ARecompileReleasesAllButAnOwnedSourceText) {
     const long before = LiveBlocks();
     UnitPtr unit = CompiledModule(L"$g = 1\nSUB p\nDECLARE STATIC VARIABLE s\nEND");
     unit->SetSourceText(MakeCountedString(L"source"), true);
-    for (ValueRecord* variable : {&VariableOf(*unit->GetUnit(), L"G"), FindProcedure(*unit, L"P")->staticValues}) {
+    for (ValueRecord* variable :
+         {&VariableOf(*unit->GetUnit(), L"G"), FindProcedure(*unit, L"P")->staticValues}) {
         object.AddRef();
         variable->SetOwnedObject(&object);
     }
@@ -92,7 +93,8 @@ TEST(ModuleUnit, CanBeParsedWithoutCode) {
     const UnitPtr unit = NewModule();
     ParseEnvironment environment;
     EngineOptions options;
-    const auto tree = ParseModule(*unit->GetUnit(), {L"OPTION MATCH\nSUB p\nEND", kCompileModule, environment}, options);
+    const auto tree =
+        ParseModule(*unit->GetUnit(), {L"OPTION MATCH\nSUB p\nEND", kCompileModule, environment}, options);
     EXPECT_EQ(tree->Root().procedures.size(), 2u);
     EXPECT_EQ(options.optionWord, kDefaultOptions | kOptionMatch);
     EXPECT_EQ(EngineOptionWord(), kDefaultOptions);
@@ -173,8 +175,8 @@ TEST(HostedUnit, AnswersFromItsHost) {
     EXPECT_EQ(unit.GetHostValue(), &host.object);
 
     EXPECT_EQ(ErrorOf([&] { face->Compile(L"\n)", kCompileModule); }), EngineError{122});
-    EXPECT_EQ(CurrentError().raised.objectName->View(), L"Sheet");
-    EXPECT_EQ(CurrentError().raised.level, kNestedLevel);
+    EXPECT_EQ(CurrentError().first.objectName->View(), L"Sheet");
+    EXPECT_EQ(CurrentError().first.level, kNestedLevel);
 }
 
 TEST(FragmentUnit, SharesVariablesThatOutliveTheFragmentThatNamedThem) {
@@ -262,7 +264,8 @@ TEST_F(NestedUnits, MustAgreeWithWhatTheyFind) {
     };
     for (const auto& [source, error] : kRows) {
         const UniqueCountedString text(MakeCountedString(source));
-        EXPECT_EQ(ErrorOf([&] { RunModuleTextInProcedure(*text, nullptr); }), static_cast<EngineError>(error)) << source;
+        EXPECT_EQ(ErrorOf([&] { RunModuleTextInProcedure(*text, nullptr); }), static_cast<EngineError>(error))
+            << source;
         EXPECT_EQ(frame.attachedUnits, nullptr);
         EXPECT_EQ(RunningCode().frame, &frame);
     }
