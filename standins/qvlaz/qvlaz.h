@@ -116,7 +116,7 @@ void CallWithFrame(const ValueRecord& callee, ArgFrameLayout& arguments, ValueRe
 void CallWithRecords(const ValueRecord& callee, std::uint32_t count, const ValueRecord* values,
                      const ValueRecord& first);
 /// Raises when there is no such element.
-void ReadElement(const ValueRecord& container, std::uint32_t count, ValueRecord* subscripts,
+void ReadElement(const ValueRecord& container, std::uint32_t count, const ValueRecord* subscripts,
                  ValueRecord& result);
 /// Null when there is no such key.
 const ValueRecord* LookUpElement(const AssocArrayValue& array, const ValueRecord& key);

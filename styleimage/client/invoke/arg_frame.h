@@ -33,6 +33,21 @@ public:
 
 static_assert(sizeof(CArgFrame) == 12);
 
+/// A caller's frame for the length of one call, or an empty one for null. A member adds slots for the optional
+/// arguments that were left out; they go when the call ends, so the caller finds the frame as large as it was.
+class LentFrame {
+public:
+    explicit LentFrame(CArgFrame* frame) : frame_(frame ? *frame : empty_), slots_(frame_.count) {}
+    ~LentFrame() { frame_.ShrinkTo(slots_); }
+
+    CArgFrame& operator*() const { return frame_; }
+
+private:
+    CArgFrame empty_;
+    CArgFrame& frame_;
+    std::uint16_t slots_;
+};
+
 /// Fills the frame's empty slots. An argument for which it has no slot is dropped.
 void MarshalArguments(CArgFrame& frame, ArgumentList arguments);
 

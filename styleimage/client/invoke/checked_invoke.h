@@ -1,4 +1,4 @@
-// The calls of invoke.h and global_calls.h for callers that want a number in place of an exception:
+// The calls by name for callers that want a number in place of an exception:
 // kCallSucceeded, kCallFailed for a null object or a missing member, or else the code of the error.
 #pragma once
 
@@ -13,10 +13,5 @@ int GetByNameChecked(IEngineObject* object, const MemberName& name, ValueRecord&
                      ArgumentList arguments = {});
 int CallByNameChecked(IEngineObject* object, const MemberName& name, ValueRecord* result,
                       ArgumentList arguments = {});
-int CallGlobalByNameChecked(const MemberName& name, ValueRecord* result, ArgumentList arguments = {});
-int CallValueChecked(const ValueRecord* callee, ValueRecord& result, ArgumentList arguments = {});
-
-/// True on success.
-bool CallWithValuesChecked(const ValueRecord& callee, const CTypedArg& first, ArgumentList others = {});
 
 }  // namespace styleimage::client

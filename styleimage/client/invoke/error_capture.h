@@ -29,4 +29,26 @@ inline void DiscardError(classlib::CException* exception) noexcept {
     ResetErrorState();
 }
 
+/// Answers what the call does, or `fallback` after discarding the exception that it throws.
+template <class Result, class Call>
+Result ResultOr(Result fallback, Call&& call) {
+    try {
+        return call();
+    } catch (classlib::CException* exception) {
+        DiscardError(exception);
+        return fallback;
+    }
+}
+
+/// Runs a call that tells whether it found its member, and answers kCallSucceeded, kCallFailed or the code of
+/// the exception that it throws.
+template <class Call>
+int CodeOfCall(Call&& call) {
+    try {
+        return call() ? kCallSucceeded : kCallFailed;
+    } catch (classlib::CException* exception) {
+        return CaptureError(exception);
+    }
+}
+
 }  // namespace styleimage::client
