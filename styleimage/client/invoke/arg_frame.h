@@ -33,8 +33,9 @@ public:
 
 static_assert(sizeof(CArgFrame) == 12);
 
-/// A caller's frame for the length of one call, or an empty one for null. A member adds slots for the optional
-/// arguments that were left out; they go when the call ends, so the caller finds the frame as large as it was.
+/// A caller's frame for the length of one call, or an empty one for null. A member adds slots for the
+/// optional arguments that were left out; they go when the call ends, so the caller finds the frame as large
+/// as it was.
 class LentFrame {
 public:
     explicit LentFrame(CArgFrame* frame) : frame_(frame ? *frame : empty_), slots_(frame_.count) {}

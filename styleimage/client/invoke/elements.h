@@ -5,8 +5,8 @@
 
 namespace styleimage::client {
 
-/// Replaces the result, which must not be the container, by a copy of the element. False for any other type of
-/// value and when there is no such element. The only exception that passes is the user's break.
+/// Replaces the result, which must not be the container, by a copy of the element. False for any other type
+/// of value and when there is no such element. The only exception that passes is the user's break.
 bool GetElement(const ValueRecord& container, ValueRecord& result, ArgumentList subscripts);
 
 enum class ElementOutcome { Found, NotFound, Failed };

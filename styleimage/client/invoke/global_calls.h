@@ -1,5 +1,5 @@
-// Calls that name no member of an object: a procedure of a loaded library, or a value that can be called, which
-// is a procedure's name or an object with a default member. Exceptions pass as they do in invoke.h.
+// Calls that name no member of an object: a procedure of a loaded library, or a value that can be called,
+// which is a procedure's name or an object with a default member. Exceptions pass as they do in invoke.h.
 #pragma once
 
 #include "styleimage/client/invoke/arg_frame.h"

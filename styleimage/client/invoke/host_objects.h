@@ -1,6 +1,6 @@
 // The objects that the host has registered with the engine, and two that serve it in this process. The
-// well-known ones are cached: each has a slot, which is filled when the object is first to be had and holds it
-// until the program ends. An object that cannot be had is answered as null, and asked for again next time.
+// well-known ones are cached: each has a slot, which is filled when the object is first to be had and holds
+// it until the program ends. An object that cannot be had is answered as null, and asked for again next time.
 #pragma once
 
 #include "styleimage/client/invoke/member_name.h"

@@ -6,7 +6,8 @@ namespace styleimage::client {
 
 MemberName::MemberName(const char* text) {
     wchar_t wide[kAnsiCapacity];
-    if (qvmisc::AnsiToUnicode(text, qvmisc::kTerminated, wide, kAnsiCapacity, 0) != 0) holder_.InitFromText(wide);
+    if (qvmisc::AnsiToUnicode(text, qvmisc::kTerminated, wide, kAnsiCapacity, 0) != 0)
+        holder_.InitFromText(wide);
 }
 
 }  // namespace styleimage::client
