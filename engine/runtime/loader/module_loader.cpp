@@ -26,7 +26,7 @@ public:
     ModuleLoader(CodeOwner& unit, std::span<const std::uint8_t> image)
         : unit_(unit), in_(image), context_(unit) {}
 
-    void LoadImage() {
+    void LoadWholeImage() {
         const Header header = TakeHeader();
         if (header.flags & Header::kHasOptions) {
             if (header.flags & Header::kHasStorageSizes) ReserveStorage(header);
@@ -72,7 +72,7 @@ private:
 
     /// The sizes are hints, believed only as far as an image of this length could need.
     void ReserveStorage(const Header& header) {
-        const std::uint32_t limit = std::min<std::uint32_t>(header.bodyLength, kMaxBlockSize / kWordSize);
+        const std::uint32_t limit = std::min<std::uint32_t>(in_.Remaining(), kMaxBlockSize / kWordSize);
         const auto bytesFor = [&](std::uint32_t words) { return std::min(words, limit) * kWordSize; };
         if (header.arenaWords != 0) context_.UnitArena().Reserve(bytesFor(header.arenaWords));
         context_.Storage().code.Reserve(bytesFor(header.codeWords));
@@ -221,7 +221,7 @@ private:
 }  // namespace
 
 void LoadModuleImage(CodeOwner& unit, std::span<const std::uint8_t> image) {
-    ModuleLoader(unit, image).LoadImage();
+    ModuleLoader(unit, image).LoadWholeImage();
 }
 
 void LoadBodyImage(CodeOwner& unit, std::span<const std::uint8_t> image, std::uint32_t version) {
