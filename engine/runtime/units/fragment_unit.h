@@ -35,6 +35,7 @@ protected:
     CModuleData& Data() const { return *data_; }
 
 private:
+    UnitCode CodeToWalk() final { return {.expression = expression_, .lastLinkedNode = &lastLinkedNode_}; }
     void ReleaseCode() noexcept;
 
     classlib::ComPtr<CModuleData> data_;

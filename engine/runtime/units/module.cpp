@@ -3,6 +3,7 @@
 #include "engine/runtime/environment/engine_environment.h"
 #include "engine/runtime/frames/activation_frame.h"
 #include "engine/values/errors/raise.h"
+#include "engine/values/text/name_hash.h"
 
 namespace engine::runtime {
 
@@ -34,12 +35,53 @@ void Module::BindModuleVariableDeclarations(Module& nested) {
     nested.values_ = values_;
 }
 
+VariableEnumeratorPtr Module::CreateStaticEnumerator(const CountedString*) const {
+    return EnumerateNoVariables();
+}
+
+std::int32_t Module::SetLineBreakpoint(std::int32_t, BreakpointMode) {
+    RaiseRuntimeError(EngineError::InvalidBreakpointLine);
+}
+
+std::int32_t Module::SetProcedureBreakpoint(const CountedString&, BreakpointMode) {
+    RaiseRuntimeError(EngineError::InvalidBreakpointLine);
+}
+
 void Unit::MergeProcedures(const compiler::ProcedureTable&) {
     RaiseRuntimeError(EngineError::CannotExecute);
 }
 
 void Unit::ClearProceduresOf(const compiler::ProcedureTable&) {
     RaiseRuntimeError(EngineError::CannotExecute);
+}
+
+VariableEnumeratorPtr Unit::CreateStaticEnumerator(const CountedString* procedureName) const {
+    if (procedureName) return EnumerateStaticLocals(ProcedureNamed(*procedureName));
+    return EnumerateStaticLocals(IsFragment() ? nullptr : static_cast<const compiler::BodyHeader*>(Code()));
+}
+
+std::int32_t Unit::LineOfNode(const Node& node) const {
+    return OffsetToLineColumn(LineStarts(), node.word.SourceOffset()).line;
+}
+
+std::int32_t Unit::SetLineBreakpoint(std::int32_t line, BreakpointMode mode) {
+    const Node& statement = StatementOfLine(CodeToWalk().procedures, LineStarts(), line);
+    ApplyBreakpointMode(statement, mode);
+    return LineOfNode(statement);
+}
+
+std::int32_t Unit::SetProcedureBreakpoint(const CountedString& name, BreakpointMode mode) {
+    const compiler::ProcedureHeader* procedure = ProcedureNamed(name);
+    if (!procedure) return kNoSuchProcedure;
+    ApplyBreakpointMode(*procedure, mode);
+    // The procedure may be on loan from another unit, whose source its offset refers to.
+    return UnitOf(*procedure).LineOfNode(*procedure);
+}
+
+const compiler::ProcedureHeader* Unit::ProcedureNamed(const CountedString& name) const {
+    const FoldedName folded(name.View());
+    compiler::CallTargetRecord target{};
+    return FindProcedure({folded.Hash(), folded.View()}, target) ? target.procedure : nullptr;
 }
 
 }  // namespace engine::runtime

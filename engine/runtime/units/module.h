@@ -8,6 +8,8 @@
 
 #include "engine/compiler/code/call_nodes.h"
 #include "engine/compiler/code/code_owner.h"
+#include "engine/runtime/debugging/breakpoints.h"
+#include "engine/runtime/debugging/variable_enumerators.h"
 #include "engine/runtime/objects/run_state.h"
 #include "engine/runtime/units/module_variables.h"
 #include "engine/runtime/units/unit_interfaces.h"
@@ -24,6 +26,8 @@ std::uint32_t NestedCreationFlag();
 
 /// The run state of a module that has no other, by the nested bit of its option word.
 IRunState& PlainRunState(std::uint32_t optionWord);
+
+constexpr std::int32_t kNoSuchProcedure = -1;
 
 class Module {
 public:
@@ -62,6 +66,17 @@ public:
 
     /// What SELF means, without a reference; null for nothing.
     IEngineObject* GetHostValue() const { return GetRunState().GetHostValue(); }
+
+    // For a debugger. The defaults are those of a module that has no code.
+    VariableEnumeratorPtr CreateModuleVariableEnumerator() const { return EnumerateModuleVariables(*this); }
+    /// Of the module's body for a null name. Empty when there is no such procedure.
+    virtual VariableEnumeratorPtr CreateStaticEnumerator(const CountedString* procedureName) const;
+    /// Counts from 1; 0 without a line table.
+    virtual std::int32_t LineOfNode(const Node&) const { return 0; }
+    /// Returns the line of the statement that was chosen (StatementOfLine).
+    virtual std::int32_t SetLineBreakpoint(std::int32_t line, BreakpointMode mode);
+    /// Returns the line of the procedure, or kNoSuchProcedure.
+    virtual std::int32_t SetProcedureBreakpoint(const CountedString& name, BreakpointMode mode);
 
 protected:
     /// Only the address is kept, so the variables may be a member that is yet to be constructed.
@@ -112,8 +127,22 @@ public:
     const CountedString* ErrorMacroName() const override { return GetRunState().GetMacroName(); }
     std::uint32_t ErrorMacroLevel() const override { return GetRunState().GetLevel(); }
 
+    VariableEnumeratorPtr CreateStaticEnumerator(const CountedString* procedureName) const final;
+    std::int32_t LineOfNode(const Node& node) const final;
+    std::int32_t SetLineBreakpoint(std::int32_t line, BreakpointMode mode) final;
+    std::int32_t SetProcedureBreakpoint(const CountedString& name, BreakpointMode mode) final;
+    [[nodiscard]] ICodeCursor* CreateProcedureCursor() {
+        return CreateCodeCursor(CursorKind::Procedures, CodeToWalk());
+    }
+
 protected:
     using Module::Module;
+
+    virtual UnitCode CodeToWalk() = 0;
+
+private:
+    /// The name need not be folded. Null when there is no such procedure.
+    const compiler::ProcedureHeader* ProcedureNamed(const CountedString& name) const;
 };
 
 inline Unit& UnitOf(const compiler::ProcedureHeader& procedure) {

@@ -52,6 +52,7 @@ protected:
                                const compiler::ProcedureHeader* procedure);
 
 private:
+    UnitCode CodeToWalk() final { return {.procedures = procedures_.chain}; }
     void ReleaseContents() noexcept;
 
     CEngineEnvironment* engine_;

@@ -45,6 +45,9 @@ public:
     }
 
     const Node* __stdcall GetCode() override { return Code(); }
+    ICodeCursor* __stdcall CreateCodeEnumerator(CursorKind kind) override {
+        return CreateCodeCursor(kind, CodeToWalk());
+    }
     CEngineEnvironment* __stdcall GetEngine() override { return &Engine(); }
     Unit* __stdcall GetUnit() override { return this; }
     std::int32_t __stdcall Execute() override { return 0; }

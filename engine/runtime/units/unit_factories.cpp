@@ -25,6 +25,7 @@ public:
     bool __stdcall Load(const BinaryPayload&) override { return true; }
     std::uint32_t __stdcall Save(CByteHolder*) override { return 0; }
     const Node* __stdcall GetCode() override { return nullptr; }
+    ICodeCursor* __stdcall CreateCodeEnumerator(CursorKind) override { return nullptr; }
     void __stdcall SetSourceText(const CountedString*, bool) override {}
     const CountedString* __stdcall GetSourceText() override { return nullptr; }
     CEngineEnvironment* __stdcall GetEngine() override { return nullptr; }

@@ -9,6 +9,7 @@
 
 #include "classlib/win32.h"
 #include "engine/compiler/driver/compile_driver.h"
+#include "engine/runtime/debugging/code_cursors.h"
 #include "engine/values/text/byte_holder.h"
 
 namespace engine::runtime {
@@ -32,6 +33,8 @@ struct IUnit : IUnknown {
 
     /// A fragment's expression, or the header of a module's body; null when there is none.
     virtual const Node* __stdcall GetCode() = 0;
+    /// A new cursor over the code; null from a unit that never holds any.
+    virtual ICodeCursor* __stdcall CreateCodeEnumerator(CursorKind kind) = 0;
 
     /// An owned text is a block of the engine's heap, which the unit frees.
     virtual void __stdcall SetSourceText(const CountedString* text, bool owned) = 0;
