@@ -1,14 +1,9 @@
-#include <algorithm>
-
 #include "tests/engine/compiler/parser/parse_fixture.h"
 
 namespace test {
 namespace {
 
 using CompileErrors = ParseTest;
-
-/// Marks the place of the error in a source; it is not part of the text.
-constexpr wchar_t kHere = L'→';
 
 struct ErrorRow {
     int error;
@@ -173,17 +168,9 @@ const ErrorRow kErrorRows[] = {
 
 TEST_F(CompileErrors, EachAtItsPlace) {
     for (const ErrorRow& row : kErrorRows) {
-        std::wstring source = row.source;
-        const std::size_t here = source.find(kHere);
-        source.erase(here, 1);
-        const std::wstring_view before{source.data(), here};
-        const auto line = std::ranges::count(before, L'\n') + 1;
-        const auto column = here - (before.rfind(L'\n') + 1) + 1;
-
-        EXPECT_FALSE(Parse(source, row.mode)) << row.source;
-        EXPECT_EQ(ErrorText(), std::to_wstring(row.error) + L" at " + std::to_wstring(line) + L":" +
-                                   std::to_wstring(column))
-            << row.source;
+        const MarkedSource source{row.source};
+        EXPECT_FALSE(Parse(source.text, row.mode)) << row.source;
+        EXPECT_EQ(ErrorText(), ErrorAt(row.error, source.line, source.column)) << row.source;
         EXPECT_FALSE(IsErrorPending()) << row.source;
     }
 }

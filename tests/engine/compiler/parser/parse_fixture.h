@@ -13,6 +13,7 @@
 #include "engine/values/state/option_word.h"
 #include "tests/engine/compiler/parser/tree_text.h"
 #include "tests/support/engine_values.h"
+#include "tests/support/marked_source.h"
 
 namespace test {
 
@@ -59,10 +60,8 @@ protected:
         return context.ParseSource(source.c_str(), mode, &kMacroName);
     }
 
-    /// "122 at 1:5"
     std::wstring ErrorText() const {
-        return std::to_wstring(static_cast<int>(context.FirstError())) + L" at " +
-               std::to_wstring(context.ErrorLine()) + L":" + std::to_wstring(context.ErrorColumn());
+        return ErrorAt(static_cast<int>(context.FirstError()), context.ErrorLine(), context.ErrorColumn());
     }
 
     std::wstring ExpressionText(const std::wstring& source) {
@@ -96,11 +95,5 @@ private:
     classlib::ScopedValue<std::uint32_t> savedOptions_{EngineOptionWord()};
     classlib::ScopedValue<DateTimeUnitWord> savedUnits_{dateTimeUnitWord};
 };
-
-inline std::wstring Repeat(const std::wstring& text, int count) {
-    std::wstring result;
-    while (count-- > 0) result += text;
-    return result;
-}
 
 }  // namespace test
