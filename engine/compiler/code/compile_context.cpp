@@ -59,14 +59,14 @@ std::uint32_t CCompileContext::EmitNode(NodeKind kind, SourcePosition position, 
 NodeRef<ArgumentListNode> CCompileContext::EmitArgListNode(NodeKind kind, SourcePosition position,
                                                            std::uint32_t count) {
     const auto list = Emit<ArgumentListNode>(kind, position, OffsetBytes(count));
-    list->count = count;
+    list->count = NarrowCount(count);
     return list;
 }
 
 template <class Call>
 NodeRef<ArgumentListNode> CCompileContext::BeginEmbeddedArguments(NodeRef<Call> call, std::uint32_t count) {
     call->arguments.word = NodeWord(NodeKind::ArgumentList, call->word.SourceOffset());
-    call->arguments.count = count;
+    call->arguments.count = NarrowCount(count);
     return call.Embedded(&Call::arguments);
 }
 

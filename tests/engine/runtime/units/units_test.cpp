@@ -1,4 +1,5 @@
 #include "classlib/scope_exit.h"
+#include "engine/compiler/generator/unit_generator.h"
 #include "engine/compiler/syntax/syntax_tree.h"
 #include "engine/runtime/units/compile_and_run.h"
 #include "engine/runtime/units/nested_units.h"
@@ -160,6 +161,18 @@ TEST(HostedUnit, FilesItsSpecialProceduresWhetherCompiledOrLoaded) {
     EXPECT_EQ(slots.methodOrEvent, FindProcedure(*compiled, L"PRINT"));
     EXPECT_EQ(slots.get, slots.methodOrEvent);
     EXPECT_EQ(slots.set, nullptr);
+}
+
+TEST(HostedUnit, NeedsASpecialProcedureOnlyWhenTheEngineChecksForOne) {
+    FakeHost host;
+    const UnitPtr unit = host.NewUnit();
+    const auto compile = [&](const wchar_t* source) { unit->Compile(source, CompileModeOf(ParseMode::Property)); };
+    EXPECT_ENGINE_ERROR(None, compile(L"SUB Other\nEND"));
+
+    const classlib::ScopedValue checking(checkMethodUndefined, true);
+    EXPECT_ENGINE_ERROR(None, compile(L"SUB LetProperty\nEND"));
+    EXPECT_ENGINE_ERROR(UndefinedMethod, compile(L"SUB Other\nEND"));
+    EXPECT_EQ(CurrentError().first.line, 0u);
 }
 
 TEST(HostedUnit, AnswersFromItsHost) {
