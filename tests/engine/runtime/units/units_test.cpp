@@ -166,7 +166,9 @@ TEST(HostedUnit, FilesItsSpecialProceduresWhetherCompiledOrLoaded) {
 TEST(HostedUnit, NeedsASpecialProcedureOnlyWhenTheEngineChecksForOne) {
     FakeHost host;
     const UnitPtr unit = host.NewUnit();
-    const auto compile = [&](const wchar_t* source) { unit->Compile(source, CompileModeOf(ParseMode::Property)); };
+    const auto compile = [&](const wchar_t* source) {
+        unit->Compile(source, CompileModeOf(ParseMode::Property));
+    };
     EXPECT_ENGINE_ERROR(None, compile(L"SUB Other\nEND"));
 
     const classlib::ScopedValue checking(checkMethodUndefined, true);
@@ -231,16 +233,12 @@ TEST(CompileAndRun, OnlyCompiles) {
 /// A procedure is running, as far as a nested unit can tell.
 class NestedUnits : public testing::Test {
 protected:
-    NestedUnits() {
-        frame.procedure = FindProcedure(*host, L"P");
-        frame.module = host->GetUnit();
-    }
-
     const UnitPtr host = CompiledModule(
         L"OPTION BASE 0\nDECLARE VARIABLE $first, $g AS DATE\n"
         L"SUB p(a, b)\nDECLARE VARIABLE k AS TIME, l AS TIME\nDECLARE STATIC VARIABLE s\nEND");
-    ActivationFrame frame;
-    const classlib::ScopedValue<ActivationFrame*> running{RunningCode().frame, &frame};
+    const CArgFrame frameArguments{2, 2};
+    ValueHolder result;
+    ActivationFrame frame{FindProcedure(*host, L"P"), *host->GetUnit(), frameArguments, result};
 };
 
 TEST_F(NestedUnits, FindTheVariablesOfTheRunningProcedure) {
@@ -304,7 +302,7 @@ TEST_F(NestedUnits, MakeUnitsThatAreCreatedUnderThemNested) {
     EXPECT_EQ(NewModule()->GetUnit()->ErrorMacroLevel(), kTopLevel);
     FakeHost nestedHost;
     const UnitPtr hosted = nestedHost.NewUnit();
-    frame.module = hosted->GetUnit();
+    const ActivationFrame hostedFrame{nullptr, *hosted->GetUnit(), frameArguments, result};
     const UnitPtr unit = CompiledModule(L"STOP");
     unit->Compile(L"STOP", kCompileModule);
     EXPECT_EQ(unit->GetUnit()->ErrorMacroLevel(), kNestedLevel);
