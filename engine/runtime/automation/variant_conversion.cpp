@@ -1,6 +1,7 @@
 #include "engine/runtime/automation/variant_conversion.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 #include "engine/runtime/automation/by_ref_arguments.h"
@@ -9,7 +10,6 @@
 #include "engine/runtime/collections/value_objects.h"
 #include "engine/runtime/objects/error_object.h"
 #include "engine/values/errors/current_error.h"
-#include "engine/values/errors/stack_limit.h"
 #include "engine/values/objects/nothing.h"
 #include "engine/values/objects/object_queries.h"
 
@@ -108,11 +108,6 @@ void ReadArray(ValueRecord& value, const VARIANT& variant, ByRefArgList* holders
 void ReadVariant(ValueRecord& value, const VARIANT& variant, ByRefArgList* holders);
 
 void ReadByReference(ValueRecord& value, const VARIANT& variant, ByRefArgList* holders) {
-    CheckStackLimit();
-    if (variant.vt == kVariantByReference && variant.pvarVal && V_ISBYREF(variant.pvarVal)) {
-        return ReadVariant(value, *variant.pvarVal, holders);
-    }
-
     const VARTYPE type = BareType(variant);
     if (!IsConvertibleElementType(type)) RaiseRuntimeError(EngineError::TypeMismatch);
     ValueHolder target;
@@ -129,7 +124,18 @@ void ReadByReference(ValueRecord& value, const VARIANT& variant, ByRefArgList* h
     }
 }
 
-void ReadVariant(ValueRecord& value, const VARIANT& variant, ByRefArgList* holders) {
+/// The last of a chain of by-reference VARIANTs. A chain longer than any caller builds may be a cycle.
+const VARIANT& FollowChain(const VARIANT& first) {
+    constexpr int kLongestChain = 1024;
+    const VARIANT* link = &first;
+    for (int length = 1; length <= kLongestChain; ++length, link = link->pvarVal) {
+        if (link->vt != kVariantByReference || !link->pvarVal || !V_ISBYREF(link->pvarVal)) return *link;
+    }
+    RaiseRuntimeError(EngineError::TypeMismatch);
+}
+
+void ReadVariant(ValueRecord& value, const VARIANT& outermost, ByRefArgList* holders) {
+    const VARIANT& variant = FollowChain(outermost);
     if (V_ISARRAY(&variant)) {
         ReadArray(value, variant, holders);
     } else if (V_ISBYREF(&variant)) {

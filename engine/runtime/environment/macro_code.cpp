@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "engine/compiler/image/image_format.h"
 #include "engine/values/errors/raise.h"
 #include "engine/values/stack/arg_frame.h"
 #include "engine/values/streams/mem_stream.h"
@@ -10,16 +11,9 @@
 namespace engine::runtime {
 namespace {
 
+using namespace compiler::image;
+
 constexpr wchar_t kMemberName[] = L"GETMACROCODE";
-
-constexpr std::uint32_t kHeaderSizeOffset = 20;
-constexpr std::uint32_t kShortestHeader = 30;
-constexpr std::uint32_t kDeclarationsTag = 0x7000;
-
-struct BlockHead {
-    std::uint32_t tag;
-    std::uint32_t length;
-};
 
 DISPID MacroCodeMemberOf(IEngineObject& owner) {
     static DISPID cached = kNoMember;
@@ -31,14 +25,15 @@ DISPID MacroCodeMemberOf(IEngineObject& owner) {
 }
 
 void SkipHeader(CMemStream& image) {
-    const std::uint8_t* header = image.PeekBytes(kShortestHeader);
-    if (header[0] != 0 || header[1] != 0 || header[kHeaderSizeOffset] < kShortestHeader) ThrowBadFormat();
-    image.Take(header[kHeaderSizeOffset]);
+    Header header{};
+    std::memcpy(&header, image.PeekBytes(kPlainHeaderSize), kPlainHeaderSize);
+    if (header.zero != 0 || header.size < kPlainHeaderSize) ThrowBadFormat();
+    image.Take(header.size);
 }
 
-/// Answers the block's contents.
-const std::uint8_t* TakeBlock(CMemStream& image) {
-    return image.Take(image.Take<BlockHead>().length);
+/// Answers the section's contents.
+const std::uint8_t* TakeSection(CMemStream& image) {
+    return image.Take(image.Take<SectionHead>().size);
 }
 
 }  // namespace
@@ -53,15 +48,15 @@ const std::uint8_t* FetchMacroCode(IEngineObject& owner, const CountedString& na
 
     CMemStream stream{CMemStream::Reading{}, image.binary.bytes, image.binary.length};
     SkipHeader(stream);
-    TakeBlock(stream);
-    return TakeBlock(stream) - sizeof(BlockHead::length);
+    TakeSection(stream);
+    return TakeSection(stream) - sizeof(SectionHead::size);
 }
 
 std::optional<std::span<const std::uint8_t>> DeclarationRecordsAt(const std::uint8_t* block) {
-    BlockHead head;
+    SectionHead head;
     std::memcpy(&head, block - sizeof head.tag, sizeof head);
-    if (head.tag != kDeclarationsTag) return std::nullopt;
-    return std::span{block + sizeof head.length, head.length};
+    if (head.tag != BlockTag::Declarations) return std::nullopt;
+    return std::span{block + sizeof head.size, head.size};
 }
 
 }  // namespace engine::runtime

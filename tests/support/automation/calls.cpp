@@ -40,7 +40,7 @@ ValueHolder ReferenceTo(ValueRecord& variable) {
 
 std::wstring Enumerate(IEngineObject& collection) {
     std::wstring all;
-    const auto enumerator = GetObjectEnumerator(&collection);
+    const auto enumerator = GetObjectEnumerator(collection);
     for (ValueHolder item; enumerator->NextValue(item) == IEngineEnumerator::kDelivered; ClearValue(item)) {
         all += (all.empty() ? L"" : L" ") + Contents(item);
     }

@@ -50,7 +50,7 @@ struct DispatchBridge : testing::Test {
         });
         object.Define(L"PutFirst", [](CArgFrame& arguments, ValueRecord&) {
             const ValueHolder index = Integer(0);
-            PutSubscripted(arguments[0], {&index, 1}, Integer(99));
+            PutSubscripted(arguments[0], Subscripts{static_cast<const ValueRecord*>(&index), 1}, Integer(99));
         });
         object.Define(L"Blame", [](CArgFrame& arguments, ValueRecord&) {
             const classlib::ScopedValue context{CurrentArgumentContext(), {nullptr, arguments[0].words[0]}};

@@ -193,7 +193,7 @@ TEST_F(Dictionary, IsReadWrittenAndEnumeratedThroughItsProxy) {
     EXPECT_EQ(Enumerate(*dictionary), L"鍵 2 table");
     EXPECT_TRUE(IsValueIn(String(L"table"), ObjectValue(*dictionary)));
     EXPECT_FALSE(IsValueIn(String(L"chair"), ObjectValue(*dictionary)));
-    EXPECT_ENGINE_ERROR(CannotScan, GetObjectEnumerator(dictionary.get())->ScanNext());
+    EXPECT_ENGINE_ERROR(CannotScan, GetObjectEnumerator(*dictionary)->ScanNext());
 
     const ValueHolder keys = Call(*dictionary, L"Keys");
     dictionary.reset();

@@ -63,7 +63,7 @@ TEST(VariantToValue, RefusesTypesWithoutACounterpart) {
         EXPECT_ENGINE_ERROR(TypeMismatch, FromVariant(Variant(type, 0)));
     }
     VARIANT loop = Variant(VT_BYREF | VT_VARIANT, &loop);
-    EXPECT_ENGINE_ERROR(StackExhausted, FromVariant(loop));
+    EXPECT_ENGINE_ERROR(TypeMismatch, FromVariant(loop));
 }
 
 TEST(VariantToValue, MakesAnErrorObjectOfAnErrorCode) {

@@ -13,7 +13,10 @@ namespace {
 
 using namespace test;
 
-constexpr StaticCountedString kTools{L"Tools"}, kToolsWide{L"ｔｏｏｌｓ"}, kShared{L"shared"}, kOwn{L"own"};
+constexpr StaticCountedString kTools{L"Tools"};
+constexpr StaticCountedString kToolsWide{L"ｔｏｏｌｓ"};
+constexpr StaticCountedString kShared{L"shared"};
+constexpr StaticCountedString kOwn{L"own"};
 
 struct Libraries : testing::Test {
     FakeEngineObject owner, first, second, third;

@@ -134,7 +134,7 @@ TEST(Enumerator, StepsSkipsResetsAndClonesAlikeOverEveryCollection) {
     };
     for (const ObjectPtr& collection : collections) {
         SCOPED_TRACE(&collection - collections);
-        const EnumeratorPtr enumerator = GetObjectEnumerator(collection.get());
+        const EnumeratorPtr enumerator = GetObjectEnumerator(*collection);
         EXPECT_EQ(Next(*enumerator, 2), L"3 1,3 2,ok");
         classlib::ComPtr<IEnumVARIANT> clone;
         ASSERT_EQ(enumerator->Clone(clone.put()), S_OK);
@@ -152,7 +152,7 @@ TEST(Enumerator, IgnoresLaterChangesAndReportsFailureAsAnHresult) {
     ValueHolder badDate;
     badDate.Set(BaseTypeWord(TypeCode::Date), DateValue{1, 1, 50});
     const ObjectPtr object = Wrap(Assoc(Integer(1), String(L"a"), Integer(2), badDate));
-    const EnumeratorPtr enumerator = GetObjectEnumerator(object.get());
+    const EnumeratorPtr enumerator = GetObjectEnumerator(*object);
     Call(*object, L"Remove", Integer(2));
     EXPECT_EQ(Next(*enumerator, 2), L"failed");
     EXPECT_EQ(CurrentError().number, EngineError::DateOutOfRange);

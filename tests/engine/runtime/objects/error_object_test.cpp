@@ -30,7 +30,9 @@ TEST(ErrorObject, StartsAsAUserErrorAndLocksTheApplication) {
 }
 
 TEST(ErrorObject, ShowsBothPlacesAndFallsBackToTheFirstNames) {
-    static constexpr StaticCountedString kBook{L"Book"}, kInner{L"Inner"}, kOuter{L"Outer"};
+    static constexpr StaticCountedString kBook{L"Book"};
+    static constexpr StaticCountedString kInner{L"Inner"};
+    static constexpr StaticCountedString kOuter{L"Outer"};
     const auto error = MakeObject<CYmrErrorObj>();
     const auto places = [&] {
         return Read(*error, {L"ObjectName", L"MacroName", L"Line", L"Column", L"MacroLevel", L"RaisedObjectName",

@@ -69,7 +69,8 @@ TEST(DefaultItem, AssignsThroughAReferenceAndAsksAnObject) {
 }
 
 TEST(CallParameter, ComesFromItsSlotOrFromASingleAssociativeArray) {
-    static constexpr StaticCountedString kWidth{L"Width"}, kHeight{L"Height"};
+    static constexpr StaticCountedString kWidth{L"Width"};
+    static constexpr StaticCountedString kHeight{L"Height"};
     static constexpr struct : ArgumentNameList {
         const CountedString* names[3];
     } kNames{{2}, {nullptr, &kWidth, &kHeight}};
