@@ -19,8 +19,7 @@ namespace {
 
 /// The living proxies by outside pointer; it holds no references. The proxies own the table between them, so
 /// it also serves those that static objects release at exit.
-class ProxyTable final : public std::unordered_map<IDispatch*, IEngineObject*>,
-                         public std::enable_shared_from_this<ProxyTable> {
+class ProxyTable final : public std::enable_shared_from_this<ProxyTable> {
 public:
     ProxyTable() { instance_ = this; }
     ~ProxyTable() { instance_ = nullptr; }
@@ -28,6 +27,8 @@ public:
     static std::shared_ptr<ProxyTable> Get() {
         return instance_ ? instance_->shared_from_this() : std::make_shared<ProxyTable>();
     }
+
+    std::unordered_map<IDispatch*, IEngineObject*> proxies;
 
 private:
     static inline ProxyTable* instance_ = nullptr;
@@ -38,9 +39,9 @@ public:
     CDispatchProxy(IDispatch& outside, std::shared_ptr<ProxyTable> table)
         : outside_(&outside), table_(std::move(table)) {
         standardIds_.fill(kNoMember);
-        table_->emplace(&outside, this);
+        table_->proxies.emplace(&outside, this);
     }
-    ~CDispatchProxy() { table_->erase(outside_.get()); }
+    ~CDispatchProxy() { table_->proxies.erase(outside_.get()); }
 
     HRESULT __stdcall QueryInterface(REFIID id, void** object) override {
         return id == kIidEngineObject ? AnswerQuery(this, object) : outside_->QueryInterface(id, object);
@@ -131,7 +132,8 @@ private:
 
 ObjectPtr GetDispatchProxy(IDispatch& object) {
     std::shared_ptr<ProxyTable> table = ProxyTable::Get();
-    if (const auto known = table->find(&object); known != table->end()) return ObjectPtr{known->second};
+    const auto known = table->proxies.find(&object);
+    if (known != table->proxies.end()) return ObjectPtr{known->second};
     return MakeObject<CDispatchProxy>(object, std::move(table));
 }
 

@@ -4,9 +4,9 @@
 #include <span>
 #include <vector>
 
-#include "classlib/scope_exit.h"
 #include "engine/runtime/automation/by_ref_arguments.h"
 #include "engine/runtime/automation/variant_conversion.h"
+#include "engine/runtime/objects/argument_rules.h"
 #include "engine/values/errors/raise.h"
 #include "engine/values/errors/system_errors.h"
 #include "engine/values/stack/arg_frame.h"
@@ -60,7 +60,7 @@ UniqueVariant Call(IDispatch& object, DISPID id, DispatchKind kind, CArgFrame& f
     const HRESULT status = object.Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, static_cast<WORD>(kind),
                                          &parameters, &result, &exception, &badIndex);
     if (FAILED(status)) {
-        const classlib::ScopedValue context{CurrentArgumentContext()};
+        const RestoreArgumentContext context{CurrentArgumentContext()};
         if (badIndex < frame.count) CurrentArgumentContext() = {nullptr, frame.count - badIndex};
         RaiseDispatchException(status, &exception);
     }

@@ -146,12 +146,14 @@ void DefinedObjectTable::Clear() {
     teardown.Finish();
 }
 
-ObjectPtr DefinedObjectTable::Lookup(NameKey name, const ObjectPath::FindRoot& findRoot) const {
+std::shared_ptr<DefinedEntry> DefinedObjectTable::FindDefinedEntry(NameKey name) const {
     const auto found = entries_.find(name);
-    if (found == entries_.end()) return nullptr;
-    return std::shared_ptr {
-        found->second
-        } -> Resolve(findRoot);
+    return found != entries_.end() ? found->second : nullptr;
+}
+
+ObjectPtr DefinedObjectTable::Lookup(NameKey name, const ObjectPath::FindRoot& findRoot) const {
+    const std::shared_ptr<DefinedEntry> entry = FindDefinedEntry(name);
+    return entry ? entry->Resolve(findRoot) : nullptr;
 }
 
 }  // namespace engine::runtime

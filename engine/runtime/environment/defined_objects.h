@@ -40,6 +40,7 @@ public:
 private:
     template <class Entry, class... Arguments>
     bool AddDefinedEntry(std::wstring_view name, Arguments&&... arguments);
+    std::shared_ptr<DefinedEntry> FindDefinedEntry(NameKey name) const;
     void AddRow(const ValueRecord& row);
 
     /// Shared, because resolving an entry runs code that may clear the table.

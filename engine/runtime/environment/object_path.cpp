@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ranges>
+#include <span>
 
 #include "classlib/scope_exit.h"
 #include "engine/runtime/objects/engine_object_base.h"
@@ -17,19 +18,22 @@ constexpr std::size_t kMaxSegmentCount = 255;
 constexpr std::size_t kMaxSegmentLength = 255;
 
 /// The segments of a path as terminated texts. An empty path has none.
-class Segments : public std::vector<const wchar_t*> {
+class SplitPath {
 public:
-    explicit Segments(std::wstring path) : text_(std::move(path)) {
+    explicit SplitPath(std::wstring path) : text_(std::move(path)) {
         for (const auto segment : std::views::split(text_, L'.')) {
             if (segment.size() > kMaxSegmentLength) RaiseRuntimeError(EngineError::TooComplex);
-            push_back(std::to_address(segment.begin()));
+            segments_.push_back(std::to_address(segment.begin()));
         }
         std::ranges::replace(text_, L'.', L'\0');
     }
-    Segments(const Segments&) = delete;
+    SplitPath(const SplitPath&) = delete;
+
+    std::span<const wchar_t* const> Segments() const { return segments_; }
 
 private:
     std::wstring text_;
+    std::vector<const wchar_t*> segments_;
 };
 
 DISPID RequireMember(DISPID id) {
@@ -68,17 +72,19 @@ ObjectPtr ObjectPath::Resolve(const FindRoot& findRoot) {
 }
 
 ObjectPtr ObjectPath::FollowBasePath(const FindRoot& findRoot) const {
-    const Segments segments{basePath_};
+    const SplitPath path{basePath_};
+    const auto segments = path.Segments();
     ObjectPtr object = segments.empty() ? nullptr : findRoot(segments.front());
     if (!object) RaiseRuntimeError(EngineError::UndefinedDefinedObject);
-    for (const wchar_t* name : segments | std::views::drop(1)) {
+    for (const wchar_t* name : segments.subspan(1)) {
         object = GetMemberObject(*object, RequireMember(object->MemberIdByName(name)), name);
     }
     return object;
 }
 
 ObjectPtr ObjectPath::FindSteps(ObjectPtr object) {
-    const Segments segments{memberPath_};
+    const SplitPath path{memberPath_};
+    const auto segments = path.Segments();
     if (segments.size() > kMaxSegmentCount) RaiseRuntimeError(EngineError::TooComplex);
 
     std::vector<Step> steps;

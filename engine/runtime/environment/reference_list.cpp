@@ -177,9 +177,13 @@ void ReferenceList::List(ValueRecord& result) const {
     list.MoveTo(result);
 }
 
-void ReferenceList::Clear() {
+void ReferenceList::FreeConstantPool() {
     pool_ = {};
     importedCount_ = 0;
+}
+
+void ReferenceList::Clear() {
+    FreeConstantPool();
     Teardown teardown;
     for (const auto& item : std::exchange(items_, {})) teardown.Run([&] { item->ReleaseObjects(); });
     teardown.Finish();

@@ -40,6 +40,7 @@ public:
 
 private:
     void AddRow(const ValueRecord& row);
+    void FreeConstantPool();
 
     std::vector<std::unique_ptr<ReferenceItem>> items_;
     std::size_t importedCount_ = 0;

@@ -2,11 +2,9 @@
 
 #include <algorithm>
 
-#include "classlib/scope_exit.h"
 #include "engine/values/calendar/calendar_counts.h"
 #include "engine/values/conversion/coercion.h"
 #include "engine/values/conversion/conversions.h"
-#include "engine/values/errors/error_record.h"
 #include "engine/values/errors/raise.h"
 #include "engine/values/operators/comparison.h"
 
@@ -86,7 +84,7 @@ void LoadArgument(ValueRecord& argument, const ArgumentRule& rule) {
 }  // namespace
 
 void LoadArguments(CArgFrame& arguments, std::span<const ArgumentRule> rules) {
-    const classlib::ScopedValue context{CurrentArgumentContext()};
+    const RestoreArgumentContext context{CurrentArgumentContext()};
     for (const ArgumentRule& rule : rules) {
         if (rule.presence == Presence::Optional) arguments.Extend(rule.position + 1);
         if (rule.position >= arguments.count) continue;

@@ -11,6 +11,8 @@
 #include <span>
 #include <variant>
 
+#include "classlib/scope_exit.h"
+#include "engine/values/errors/error_record.h"
 #include "engine/values/numbers/number_values.h"
 #include "engine/values/stack/arg_frame.h"
 
@@ -81,6 +83,9 @@ constexpr ArgumentRule KeyArgument(std::uint16_t position) {
 constexpr ArgumentRule AnyArgument(std::uint16_t position, void (*convert)(ValueRecord&) = nullptr) {
     return {position, ArgumentRule::Conversion::Custom, TypeCode::Variant, convert};
 }
+
+/// Puts the argument context back when its scope ends.
+using RestoreArgumentContext = classlib::ScopedValue<ArgumentContext>;
 
 /// The frame must be the topmost one, since an optional argument may extend it.
 void LoadArguments(CArgFrame& arguments, std::span<const ArgumentRule> rules);

@@ -71,8 +71,8 @@ std::wstring Show(const VARIANT& variant) {
     if (variant.vt == VT_DATE) return type + L' ' + std::to_wstring(variant.date);
     UniqueVariant text;
     const bool hasText = variant.vt != VT_EMPTY &&
-                         SUCCEEDED(VariantChangeTypeEx(&text, const_cast<VARIANT*>(&variant), LOCALE_INVARIANT,
-                                                       VARIANT_NOVALUEPROP, VT_BSTR));
+                         SUCCEEDED(VariantChangeTypeEx(&text, const_cast<VARIANT*>(&variant),
+                                                       LOCALE_INVARIANT, VARIANT_NOVALUEPROP, VT_BSTR));
     return hasText ? type + L' ' + std::wstring(text.bstrVal, SysStringLen(text.bstrVal)) : type;
 }
 
@@ -80,7 +80,8 @@ DispatchOutcome Dispatch(IDispatch& object, const wchar_t* name, std::vector<VAR
                          std::vector<DISPID> namedIds, WORD flags) {
     DispatchOutcome outcome;
     DISPID id;
-    outcome.status = object.GetIDsOfNames(IID_NULL, const_cast<LPOLESTR*>(&name), 1, LOCALE_USER_DEFAULT, &id);
+    outcome.status =
+        object.GetIDsOfNames(IID_NULL, const_cast<LPOLESTR*>(&name), 1, LOCALE_USER_DEFAULT, &id);
     if (FAILED(outcome.status)) return outcome;
 
     std::ranges::reverse(arguments);

@@ -13,7 +13,8 @@
 namespace test {
 
 /// The member gets borrowed copies of the values; the result depends on nothing.
-engine::ValueHolder InvokeByName(engine::IEngineObject& object, const wchar_t* name, engine::DispatchKind kind,
+engine::ValueHolder InvokeByName(engine::IEngineObject& object, const wchar_t* name,
+                                 engine::DispatchKind kind,
                                  std::initializer_list<const engine::ValueRecord*> values);
 
 template <class... Values>
@@ -64,6 +65,7 @@ struct DispatchOutcome {
 
 /// The arguments are in the order of a call, the named ones last, as their ids are.
 DispatchOutcome Dispatch(IDispatch& object, const wchar_t* name, std::vector<VARIANT> arguments = {},
-                         std::vector<DISPID> namedIds = {}, WORD flags = DISPATCH_METHOD | DISPATCH_PROPERTYGET);
+                         std::vector<DISPID> namedIds = {},
+                         WORD flags = DISPATCH_METHOD | DISPATCH_PROPERTYGET);
 
 }  // namespace test

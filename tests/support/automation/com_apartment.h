@@ -1,4 +1,5 @@
-// COM for the calling thread, for as long as this lives. Declare it before anything that holds an outside object.
+// COM for the calling thread, for as long as this lives. Declare it before anything that holds an outside
+// object.
 #pragma once
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-// Objects whose members a test writes as lambdas: one inside the engine and one outside. Both live on the test's
-// stack, and both fail the test when references to them are left over.
+// Objects whose members a test writes as lambdas: one inside the engine and one outside. Both live on the
+// test's stack, and both fail the test when references to them are left over.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -24,7 +24,9 @@ public:
     ~FakeMembers() { EXPECT_EQ(references, 0u) << "references are unbalanced"; }
 
     /// Ids count from 1, in the order of the definitions.
-    void Define(const wchar_t* name, std::function<Body> body) { members_.push_back({name, std::move(body)}); }
+    void Define(const wchar_t* name, std::function<Body> body) {
+        members_.push_back({name, std::move(body)});
+    }
 
     ULONG __stdcall AddRef() override { return ++references; }
     ULONG __stdcall Release() override { return --references; }
@@ -55,7 +57,8 @@ public:
     int __stdcall IsMember(DISPID id, const wchar_t* name) override {
         return engine::runtime::MemberAnswer(IdOf(name) == id);
     }
-    const engine::ParameterRecord* __stdcall MemberKind(DISPID, engine::DispatchKind, bool* isMethod) override {
+    const engine::ParameterRecord* __stdcall MemberKind(DISPID, engine::DispatchKind,
+                                                        bool* isMethod) override {
         static constexpr engine::ParameterRecord kAnyArguments{};
         *isMethod = true;
         return &kAnyArguments;
@@ -81,7 +84,8 @@ struct OutsideCall {
 class FakeOutsideObject : public FakeMembers<IDispatch, HRESULT(const OutsideCall&)> {
 public:
     HRESULT __stdcall QueryInterface(REFIID id, void** object) override {
-        return engine::runtime::AnswerQuery(id == IID_IUnknown || id == IID_IDispatch ? this : nullptr, object);
+        return engine::runtime::AnswerQuery(id == IID_IUnknown || id == IID_IDispatch ? this : nullptr,
+                                            object);
     }
     HRESULT __stdcall GetTypeInfoCount(UINT*) override { return E_NOTIMPL; }
     HRESULT __stdcall GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }

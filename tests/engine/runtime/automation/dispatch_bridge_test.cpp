@@ -63,9 +63,11 @@ struct DispatchBridge : testing::Test {
 TEST_F(DispatchBridge, PlacesPositionalNamedAndPutArguments) {
     const VARIANT missing = Variant(VT_ERROR, DISP_E_PARAMNOTFOUND);
     EXPECT_EQ(Show(Dispatch(object, L"Show", {I4(1), missing, I4(3)}).result), L"8 1,-,3");
-    EXPECT_EQ(Show(Dispatch(object, L"Show", {I4(1), I4(2), I4(3)}, {DISPID_PROPERTYPUT}).result), L"8 1,2=3");
-    EXPECT_EQ(Show(Dispatch(object, L"Show", {I4(1), I4(9), I4(4), I4(2)}, {DISPID_PROPERTYPUT, 3, 1}).result),
-              L"8 1,2,-,4=9");
+    EXPECT_EQ(Show(Dispatch(object, L"Show", {I4(1), I4(2), I4(3)}, {DISPID_PROPERTYPUT}).result),
+              L"8 1,2=3");
+    EXPECT_EQ(
+        Show(Dispatch(object, L"Show", {I4(1), I4(9), I4(4), I4(2)}, {DISPID_PROPERTYPUT, 3, 1}).result),
+        L"8 1,2,-,4=9");
     EXPECT_EQ(EngineValueStack().top, 0u);
 }
 
@@ -93,7 +95,9 @@ TEST_F(DispatchBridge, ReportsErrorsAndTheArgumentToBlame) {
 
 TEST_F(DispatchBridge, LetsNothingEscapeAndNeverReportsFailureAsSuccess) {
     object.Define(L"Throw", [](CArgFrame&, ValueRecord&) { throw std::runtime_error("foreign"); });
-    object.Define(L"Fault", [](CArgFrame&, ValueRecord&) { RaiseException(EXCEPTION_ACCESS_VIOLATION, 0, 0, nullptr); });
+    object.Define(L"Fault", [](CArgFrame&, ValueRecord&) {
+        RaiseException(EXCEPTION_ACCESS_VIOLATION, 0, 0, nullptr);
+    });
     for (const wchar_t* member : {L"Throw", L"Fault"}) {
         EXPECT_EQ(Dispatch(object, member, {I4(1)}).description, L"内部エラーが発生しました。");
         EXPECT_EQ(EngineValueStack().top, 0u);
@@ -168,7 +172,8 @@ TEST_F(DispatchBridge, WritesBackObjectsAndErrorCodes) {
 }
 
 TEST_F(DispatchBridge, LeavesUnchangedArgumentsAlone) {
-    UniqueVariant untouched[] = {{}, {}, IntegerArrayVariant(0, {1}), ValueToVariant(Assoc(Integer(1), String(L"a")))};
+    UniqueVariant untouched[] = {
+        {}, {}, IntegerArrayVariant(0, {1}), ValueToVariant(Assoc(Integer(1), String(L"a")))};
     untouched[0].vt = VT_NULL;
     *untouched[1].put() = Variant(VT_UI1, 200);
     for (UniqueVariant& variant : untouched) {
@@ -196,13 +201,14 @@ TEST_F(DispatchBridge, BorrowsTheCallersArrayOnlyForTheCall) {
 }
 
 TEST_F(DispatchBridge, LeaksNothingWhenMemoryRunsOut) {
-    // The engine keeps an object for the last error of a call from outside, so the count starts after one.
+    // A failure replaces the texts of the error before it, so the count starts after one that owns none.
     Dispatch(object, L"Blame", {I4(0)});
     ExpectNoLeakUnderFailure([&] {
         FakeOutsideObject outside;
         UniqueVariant array = IntegerArrayVariant(0, {1});
         UniqueVariant text = TextVariant(L"old");
-        VARIANT arguments[] = {Variant<IDispatch*>(VT_DISPATCH, &outside), ByReference(array), ByReference(text)};
+        VARIANT arguments[] = {Variant<IDispatch*>(VT_DISPATCH, &outside), ByReference(array),
+                               ByReference(text)};
         DISPPARAMS parameters{arguments, nullptr, std::size(arguments), 0};
         const classlib::ScopeExit drop{[&] { ClearValue(kept); }};
         kept = Assoc(Integer(1), String(L"new"));
@@ -216,7 +222,9 @@ TEST_F(DispatchBridge, LeaksNothingWhenMemoryRunsOut) {
 
 TEST_F(DispatchBridge, ServesAScriptInAnotherProcess) {
     const ComApartment com;
-    object.Define(L"NewError", [](CArgFrame&, ValueRecord& result) { SetObjectValue(result, MakeObject<CYmrErrorObj>()); });
+    object.Define(L"NewError", [](CArgFrame&, ValueRecord& result) {
+        SetObjectValue(result, MakeObject<CYmrErrorObj>());
+    });
     kept = Assoc(String(L"a"), Integer(1), String(L"b"), Array({{2, 1}}, String(L"x"), Real(2.5)));
 
     EXPECT_EQ(RunScript(object, R"(

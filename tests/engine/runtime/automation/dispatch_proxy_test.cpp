@@ -1,12 +1,14 @@
 // Calls that go out of the engine.
 #include "engine/runtime/automation/dispatch_proxy.h"
 
+#include "engine/runtime/automation/object_creation.h"
 #include "engine/runtime/automation/value_transport.h"
 #include "engine/runtime/automation/variant_conversion.h"
 #include "engine/values/calendar/calendar_conversions.h"
 #include "engine/values/objects/object_queries.h"
 #include "engine/values/operators/membership.h"
 #include "engine/values/record/subscript_block.h"
+#include "engine/values/streams/value_stream.h"
 #include "tests/support/allocation/counted_heap.h"
 #include "tests/support/automation/calls.h"
 #include "tests/support/automation/com_apartment.h"
@@ -159,7 +161,8 @@ TEST_F(DispatchProxy, RebuildsTheValueOfAnotherEngineInstance) {
     Bytes sent;
     outside.Define(L"_xqvGetYmrCode", [&](const OutsideCall& call) {
         if (sent.empty()) return S_OK;
-        call.result = Variant(VT_BSTR, SysAllocStringByteLen(reinterpret_cast<char*>(sent.data()), sent.size()));
+        call.result =
+            Variant(VT_BSTR, SysAllocStringByteLen(reinterpret_cast<char*>(sent.data()), sent.size()));
         return S_OK;
     });
     const auto receive = [&](Bytes bytes) {
@@ -170,10 +173,26 @@ TEST_F(DispatchProxy, RebuildsTheValueOfAnotherEngineInstance) {
     };
     EXPECT_EQ(receive(kTransported), L"integer(1) 7");
     EXPECT_EQ(receive({}), L"object");
-    for (const char* malformed : {"0000", "02000000", "00000000 0000", "fcffffff", "ffffffff", "feffffff 0000"}) {
+    for (const char* malformed :
+         {"0000", "02000000", "00000000 0000", "fcffffff", "ffffffff", "feffffff 0000"}) {
         EXPECT_ENGINE_ERROR(TypeMismatch, receive(Hex(malformed))) << malformed;
     }
     EXPECT_ENGINE_ERROR(BadFileFormat, receive(Hex("02000000 596d")));
+}
+
+TEST(OutsideObject, IsPersistedInAValueStreamAndComesBackAsAnotherProxy) {
+    const ComApartment com;
+    ValueHolder unknown;
+    unknown.SetOwnedUnknown(CreateInstance(CLSID_StdFont).release());
+    const ObjectPtr font = GetDispatchProxyFromUnknown(*unknown.unknown);
+    Put(*font, L"Underline", Boolean(true));
+    EXPECT_TRUE(IsSameObject(ObjectValue(*font), unknown));
+
+    const Bytes stream = SerializeValue(ObjectValue(*font));
+    ValueHolder copy;
+    DeserializeValue(copy, stream.data(), stream.size());
+    EXPECT_TRUE(ValueIsTrue(Call(*copy.object, L"Underline")));
+    EXPECT_FALSE(IsSameObject(copy, unknown));
 }
 
 struct Dictionary : testing::Test {

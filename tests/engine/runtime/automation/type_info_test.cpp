@@ -29,11 +29,13 @@ TEST(EngineTypeInfo, DescribesAFunctionInOneBlock) {
     ASSERT_EQ(info->BuildFunctionRecord(0, record), S_OK);
     const FUNCDESC& function = *record.function;
     const ELEMDESC* parameters = function.lprgelemdescParam;
-    EXPECT_EQ(std::tuple(function.memid, function.cParams, function.funckind), std::tuple(7, 3, FUNC_DISPATCH));
-    EXPECT_EQ((std::vector<int>{function.elemdescFunc.tdesc.vt, parameters[0].tdesc.vt, parameters[1].tdesc.vt,
-                                parameters[2].tdesc.vt}),
+    EXPECT_EQ(std::tuple(function.memid, function.cParams, function.funckind),
+              std::tuple(7, 3, FUNC_DISPATCH));
+    EXPECT_EQ((std::vector<int>{function.elemdescFunc.tdesc.vt, parameters[0].tdesc.vt,
+                                parameters[1].tdesc.vt, parameters[2].tdesc.vt}),
               (std::vector<int>{VT_BSTR, VT_DATE, VT_VARIANT, VT_I1}));
-    EXPECT_EQ(std::vector(record.types, record.types + 4), (std::vector{TypeCode::String, TypeCode::Time, TypeCode::Decimal, TypeCode::Int8}));
+    EXPECT_EQ(std::vector(record.types, record.types + 4),
+              (std::vector{TypeCode::String, TypeCode::Time, TypeCode::Decimal, TypeCode::Int8}));
     info->FreeFunctionRecord(record);
 
     TYPEATTR* attributes;
@@ -59,7 +61,8 @@ TEST(ForwardingTypeInfo, GivesAnOutsideMethodsTypesAsEngineCodes) {
     for (UINT index = 0; index < attributes.memberCount; ++index) {
         FunctionRecord record;
         ASSERT_EQ(info->BuildFunctionRecord(index, record), S_OK);
-        if (record.function->memid == exists) types.assign(record.types, record.types + 1 + record.function->cParams);
+        if (record.function->memid == exists)
+            types.assign(record.types, record.types + 1 + record.function->cParams);
         info->FreeFunctionRecord(record);
     }
     info->FreeAttributeRecord(attributes);

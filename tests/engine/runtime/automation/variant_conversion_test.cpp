@@ -116,7 +116,7 @@ TEST(ValueToVariant, MapsEachType) {
     InitIntervalValue(interval, {});
     ValueHolder text = String(L"文字");
     const std::pair<const ValueRecord*, const wchar_t*> cases[] = {
-        {&small, L"2 -3"}, {&money, L"6 1.5"},  {&date, L"7 2.000000"}, {&time, L"7 0.250000"},
+        {&small, L"2 -3"}, {&money, L"6 1.5"}, {&date, L"7 2.000000"},  {&time, L"7 0.250000"},
         {&interval, L"9"}, {&text, L"8 文字"}, {&NothingValue(), L"9"},
     };
     for (const auto& [value, expected] : cases) EXPECT_EQ(Show(ValueToVariant(*value)), expected);

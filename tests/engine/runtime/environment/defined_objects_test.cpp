@@ -35,7 +35,8 @@ struct DefinedObjects : testing::Test {
             ++documentReads;
             document.GetEngineValue(result);
         });
-        document.Define(L"Page", [this](CArgFrame&, ValueRecord& result) { currentPage->GetEngineValue(result); });
+        document.Define(L"Page",
+                        [this](CArgFrame&, ValueRecord& result) { currentPage->GetEngineValue(result); });
         document.Define(L"Title", [](CArgFrame&, ValueRecord& result) { result.SetInt32(1); });
         environment->AddDefinedObject(String(L"App").string, application);
     }
@@ -120,8 +121,8 @@ ValueHolder Row(const wchar_t* name, const ValueRecord& second, const ValueRecor
 
 TEST_F(DefinedObjects, ComeBackFromTheirListAsTheyWere) {
     const ValueHolder rows = Assoc(Integer(1), Row(L"c", String(L"App"), String(L"")), Integer(2),
-                                   Row(L"B", String(L"Scripting.Dictionary")), Integer(3), Row(L"d", Integer(5)),
-                                   Integer(4), Row(L"e", ObjectValue(page)));
+                                   Row(L"B", String(L"Scripting.Dictionary")), Integer(3),
+                                   Row(L"d", Integer(5)), Integer(4), Row(L"e", ObjectValue(page)));
     EXPECT_ENGINE_ERROR(InvalidValue, environment->AddDefinedObjectList(AssocOf(rows)));
     Find(L"B");
 
@@ -161,9 +162,9 @@ TEST_F(DefinedObjects, OfTheRootAreSeenFromAProject) {
 TEST_F(DefinedObjects, LeakNothingWhenMemoryRunsOut) {
     ExpectNoLeakUnderFailure([&] {
         const auto project = CreateNestedEnvironment(application);
-        project->AddDefinedObjectList(AssocOf(Assoc(Integer(1), Row(L"TheApplication", ObjectValue(application)),
-                                                    Integer(2),
-                                                    Row(L"Page", String(L"TheApplication"), String(L"Document.Page")))));
+        project->AddDefinedObjectList(
+            AssocOf(Assoc(Integer(1), Row(L"TheApplication", ObjectValue(application)), Integer(2),
+                          Row(L"Page", String(L"TheApplication"), String(L"Document.Page")))));
         project->FindNamedObject(L"Page");
         ValueHolder list;
         project->ExportDefinedObjectList(list);

@@ -34,7 +34,8 @@ TEST_F(Libraries, TheOneLoadedLastIsAskedFirst) {
         LibraryMember member;
         ValueHolder result;
         CArgFrame none;
-        if (environment->FindMember(member, name)) environment->InvokeLibraryMember(member, nullptr, none, result);
+        if (environment->FindMember(member, name))
+            environment->InvokeLibraryMember(member, nullptr, none, result);
         return Contents(result);
     };
     EXPECT_EQ(call(&kOwn) + call(&kShared) + call(&kTools), L"12-");
@@ -72,7 +73,8 @@ TEST_F(Libraries, ReuseOnlyTheSlotsOfSingleRemovals) {
 
 TEST_F(Libraries, EveryRegistrationChangesTheCounterThatCachedCallsCompare) {
     const auto counters = [] {
-        return std::pair{CurrentEnvironment().ProjectLibraryCount(), CurrentEnvironment().SystemLibraryCount()};
+        return std::pair{CurrentEnvironment().ProjectLibraryCount(),
+                         CurrentEnvironment().SystemLibraryCount()};
     };
     const auto inProject = [&] {
         const EnvironmentScope scope{*environment};

@@ -1,3 +1,4 @@
+#include "engine/compiler/code/expression_nodes.h"
 #include "engine/runtime/automation/value_snapshot.h"
 #include "engine/runtime/environment/engine_environment.h"
 #include "engine/runtime/environment/macro_code.h"
@@ -76,8 +77,8 @@ TEST_F(References, OfEveryKindGiveTheConstantsOfTheScriptingLibrary) {
         Assoc(Integer(1), libraryValue),
         Assoc(Integer(2), String(L"scrrun.dll")),
     };
-    for (const ValueRecord& row : rows) {
-        SCOPED_TRACE(&static_cast<const ValueHolder&>(row) - rows);
+    for (const ValueHolder& row : rows) {
+        SCOPED_TRACE(&row - rows);
         environment->ClearReferences();
         EXPECT_EQ(Constant(L"FORAPPENDING"), L"none");
         AddRow(row);
@@ -94,8 +95,9 @@ TEST_F(References, RefuseRowsOfAnyOtherShape) {
     const auto versioned = [](const wchar_t* id, int major) {
         return Assoc(Integer(1), String(id), Integer(2), Integer(major), Integer(3), Integer(0));
     };
-    for (const ValueHolder& row : {Integer(1), Assoc(), Assoc(Integer(1), Integer(1)),
-                                   versioned(kScriptingLibraryId, 70000), versioned(kScriptingLibraryId, -1)}) {
+    for (const ValueHolder& row :
+         {Integer(1), Assoc(), Assoc(Integer(1), Integer(1)), versioned(kScriptingLibraryId, 70000),
+          versioned(kScriptingLibraryId, -1)}) {
         EXPECT_ENGINE_ERROR(InvalidValue, AddRow(row)) << Contents(row);
     }
     ErrorOf([&] { AddRow(versioned(L"{no id}", 1)); });
@@ -127,7 +129,8 @@ TEST_F(References, KeepTheFirstDefinitionOfAName) {
     EXPECT_EQ(Constant(L"TEXT"), L"string " + std::wstring(300, L'x'));
     EXPECT_EQ(Constant(L"FIELD"), L"none");
 
-    environment->AddTypeLibObjectReference(MakeTypeLibrary({{TKIND_ENUM, {{std::wstring(256, L'n'), I4(1)}}}}).get());
+    environment->AddTypeLibObjectReference(
+        MakeTypeLibrary({{TKIND_ENUM, {{std::wstring(256, L'n'), I4(1)}}}}).get());
     EXPECT_ENGINE_ERROR(SymbolTooLong, Constant(L"X"));
 }
 
@@ -152,25 +155,33 @@ TEST_F(NamesInSource, AreTheProjectsConstantsBeforeTheRoots) {
     RootEnvironment().AddTypeLibObjectReference(
         MakeTypeLibrary({{TKIND_ENUM, {{L"Both", I4(0)}, {L"Zero", I4(0)}}}}).get());
     // Constants are folded, so a divisor of 0 shows when the source is compiled.
-    EXPECT_ENGINE_ERROR(None, Compile(L"CONST Quotient = 1 DIV both\n"));
-    EXPECT_ENGINE_ERROR(DivisionByZero, Compile(L"CONST Quotient = 1 DIV zero\n"));
+    EXPECT_ENGINE_ERROR(None, Compile(L"DECLARE CONST Quotient = 1 DIV both\n"));
+    EXPECT_ENGINE_ERROR(DivisionByZero, Compile(L"DECLARE CONST Quotient = 1 DIV zero\n"));
 }
 
 TEST_F(NamesInSource, ReportAConstantThatOneTypeDefinesTwice) {
     environment->AddTypeLibObjectReference(
         MakeTypeLibrary({{TKIND_ENUM, {{L"Twice", I4(1)}, {L"Ｔｗｉｃｅ", I4(2)}}}}).get());
-    EXPECT_ENGINE_ERROR(DuplicateConstant, Compile(L"CONST Copy = Anything\n"));
+    EXPECT_ENGINE_ERROR(DuplicateConstant, Compile(L"DECLARE CONST Copy = Anything\n"));
     EXPECT_TRUE(std::wstring_view{CurrentError().message}.ends_with(L":TWICE"));
 }
 
 TEST_F(NamesInSource, IncludeTheDefinedObjects) {
-    const std::wstring source = L"SUB Main()\n Page.Turn\nEND SUB\n";
-    EXPECT_NE(ErrorOf([&] { Compile(source); }), EngineError::None);
-    for (CEngineEnvironment* holder : {environment.get(), &RootEnvironment()}) {
-        holder->AddDefinedObject(String(L"page").string, owner);
-        EXPECT_ENGINE_ERROR(None, Compile(source));
-        holder->ClearDefinedObjects();
-    }
+    const auto designator =
+        [&](CEngineEnvironment& unitEnvironment) -> std::optional<compiler::DesignatorCode> {
+        const auto fragment = CreateStandaloneFragmentUnit(unitEnvironment);
+        fragment->Compile(L"Page", compiler::kCompileExpression);
+        const Node& node = *fragment->GetCode();
+        if (node.word.Kind() != NodeKind::NamedObject) return std::nullopt;
+        return compiler::As<compiler::NamedObjectNode>(node).object.code;
+    };
+    EXPECT_EQ(designator(*environment), std::nullopt);
+    RootEnvironment().AddDefinedObject(String(L"page").string, owner);
+    EXPECT_EQ(designator(*environment), compiler::DesignatorCode::Registered);
+    environment->AddDefinedObject(String(L"PAGE").string, owner);
+    EXPECT_EQ(designator(*environment), compiler::DesignatorCode::UnitRegistered);
+    EXPECT_EQ(designator(RootEnvironment()), compiler::DesignatorCode::Registered);
+    RootEnvironment().ClearDefinedObjects();
 }
 
 TEST_F(References, MacroCodeComesFromTheOwner) {

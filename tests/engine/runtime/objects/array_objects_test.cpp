@@ -54,7 +54,9 @@ TEST(AssocObject, EditsNestedEntriesOfItsOwnCopy) {
 TEST(AssocObject, SearchesObjectsByIdentityAndOtherValuesByEquality) {
     const ObjectPtr member = Wrap(Array({{1, 0}}));
     const ObjectPtr object = Wrap(Assoc(Integer(1), ObjectValue(*member), Integer(2), Integer(3)));
-    const auto holds = [&](const ValueRecord& sought) { return ValueIsTrue(Call(*object, L"IsExistIn", sought)); };
+    const auto holds = [&](const ValueRecord& sought) {
+        return ValueIsTrue(Call(*object, L"IsExistIn", sought));
+    };
     EXPECT_TRUE(holds(ObjectValue(*member)));
     EXPECT_TRUE(holds(String(L"3")));
     EXPECT_FALSE(holds(ObjectValue(*object)));
@@ -70,6 +72,13 @@ TEST(AssocObject, StaysAnObjectOnceCreatedOrHeldAsOne) {
         EXPECT_EQ(Unwrap(*object).object, object.get());
         EXPECT_TRUE(Call(*object, L"_xqvGetYmrCode").IsNil());
     }
+}
+
+TEST(AssocObject, IsReleasedHoweverDeeplyOthersNestInIt) {
+    ObjectPtr outermost = Wrap(Assoc());
+    for (int depth = 0; depth < 50'000; ++depth) outermost = Wrap(Assoc(Integer(1), ObjectValue(*outermost)));
+    outermost.reset();
+    EXPECT_TRUE(classlib::AfxOleCanExitApp());
 }
 
 TEST(FixedArrayObject, KeepsToItsShape) {

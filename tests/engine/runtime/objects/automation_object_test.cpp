@@ -33,8 +33,8 @@ constexpr AllowedRange kPositive[] = {NumberRange{kRangeHasLow, 0, 0}};
 constexpr ArgumentRule kLoadRules[] = {Argument(0, TypeCode::String),
                                        Argument(1, TypeCode::Int32).WithDefault(1).Within(kKinds),
                                        Argument(2, TypeCode::String).WithDefault(&kDefaultText)};
-constexpr ArgumentRule kMixedRules[] = {KeyArgument(0), Argument(1, TypeCode::Real8).OrNil().Within(kPositive),
-                                        AnyArgument(2)};
+constexpr ArgumentRule kMixedRules[] = {
+    KeyArgument(0), Argument(1, TypeCode::Real8).OrNil().Within(kPositive), AnyArgument(2)};
 constexpr MemberHandler kShow = kHandler<&CSample::ShowArguments>;
 
 constexpr StaticCountedString kFirstName{L"Path"};

@@ -35,8 +35,9 @@ TEST(ErrorObject, ShowsBothPlacesAndFallsBackToTheFirstNames) {
     static constexpr StaticCountedString kOuter{L"Outer"};
     const auto error = MakeObject<CYmrErrorObj>();
     const auto places = [&] {
-        return Read(*error, {L"ObjectName", L"MacroName", L"Line", L"Column", L"MacroLevel", L"RaisedObjectName",
-                             L"RaisedMacroName", L"RaisedLine", L"RaisedColumn", L"RaisedMacroLevel"});
+        return Read(*error,
+                    {L"ObjectName", L"MacroName", L"Line", L"Column", L"MacroLevel", L"RaisedObjectName",
+                     L"RaisedMacroName", L"RaisedLine", L"RaisedColumn", L"RaisedMacroLevel"});
     };
     error->Record().SetPlace({&kBook, &kInner, 3, 4, 2});
     EXPECT_EQ(places(), L"Book|Inner|3|4|2|Book|Inner|3|4|2|");
@@ -69,7 +70,8 @@ TEST(ErrorObject, RaisesWhatWasWrittenEvenOverAPendingError) {
     }
     CreateErrorObjectInto(copy);
     EXPECT_ENGINE_ERROR(Overflow, RaiseRuntimeError(EngineError::Overflow));
-    EXPECT_EQ(Read(*copy, {L"Category", L"Message", L"HelpFile", L"InnerCode", L"QvCode"}), L"Mine|12|-|47|9|");
+    EXPECT_EQ(Read(*copy, {L"Category", L"Message", L"HelpFile", L"InnerCode", L"QvCode"}),
+              L"Mine|12|-|47|9|");
 }
 
 TEST(ErrorObject, LeaksNothingWhenMemoryRunsOut) {
