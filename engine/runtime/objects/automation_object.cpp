@@ -108,7 +108,7 @@ void CYmrAutomationObject::InvokeMember(DISPID id, const wchar_t*, DispatchKind 
 // `Documents(1)` means `Documents.Item(1)` when the property takes no arguments and gives an object.
 void CYmrAutomationObject::InvokeItemOfProperty(const Accessor& getter, DispatchKind kind,
                                                 CArgFrame& arguments, ValueRecord& result) {
-    if (!getter.exists || getter.maximumCount != 0 || getter.resultType != TypeCode::Object) {
+    if (!getter.handler || getter.maximumCount != 0 || getter.resultType != TypeCode::Object) {
         RaiseRuntimeError(EngineError::WrongArgumentCount);
     }
     ValueHolder collection;

@@ -18,14 +18,14 @@ const MemberRow* MemberByFoldedName(const TypeDescription& type, std::wstring_vi
 }
 
 const Accessor& GetAccessor(const MemberRow& member, DispatchKind kind) {
-    if (IsGet(kind) && member.getter.exists) return member.getter;
-    if (IsPut(kind) && member.setter.exists) return member.setter;
+    if (IsGet(kind) && member.getter.handler) return member.getter;
+    if (IsPut(kind) && member.setter.handler) return member.setter;
     RaiseMemberAccessError(member, kind);
 }
 
 void RaiseMemberAccessError(const MemberRow& member, DispatchKind kind) {
-    if (IsPut(kind) && member.getter.exists) RaiseRuntimeError(EngineError::PropertyNotWritable);
-    if (IsGet(kind) && member.setter.exists) RaiseRuntimeError(EngineError::PropertyNotReadable);
+    if (IsPut(kind) && member.getter.handler) RaiseRuntimeError(EngineError::PropertyNotWritable);
+    if (IsGet(kind) && member.setter.handler) RaiseRuntimeError(EngineError::PropertyNotReadable);
     RaiseRuntimeError(EngineError::UndefinedMethod);
 }
 

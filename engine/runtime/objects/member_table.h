@@ -55,9 +55,8 @@ constexpr ArgumentCount AtLeast(std::uint16_t minimum) {
 }
 
 struct Accessor {
-    bool exists = false;
-    MemberHandler handler = nullptr;
-    ParameterRecord parameters{};  ///< Holds the minimum count.
+    MemberHandler handler = nullptr;  ///< Null when the member does not offer this access.
+    ParameterRecord parameters{};     ///< Holds the minimum count.
     std::uint16_t maximumCount = 0;
     std::span<const ArgumentRule> rules{};
     TypeCode resultType = TypeCode::Void;
@@ -69,7 +68,7 @@ struct Accessor {
 
 constexpr Accessor Getter(MemberHandler handler, TypeCode resultType, ArgumentCount count = {},
                           std::span<const ArgumentRule> rules = {}) {
-    return {true, handler, {count.minimum, 0}, count.maximum, rules, resultType};
+    return {handler, {count.minimum, 0}, count.maximum, rules, resultType};
 }
 
 constexpr Accessor Setter(MemberHandler handler, std::span<const ArgumentRule> rules = {},
