@@ -9,7 +9,7 @@
 #include "engine/compiler/code/code_owner.h"
 #include "engine/compiler/driver/compile_result.h"
 #include "engine/compiler/parser/parse_environment.h"
-#include "engine/compiler/parser/parse_mode.h"
+#include "engine/compiler/syntax/parse_mode.h"
 
 namespace engine::compiler {
 

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "engine/compiler/parser/parse_environment.h"
-#include "engine/compiler/parser/parse_mode.h"
+#include "engine/compiler/syntax/parse_mode.h"
 #include "engine/compiler/syntax/syntax_tree.h"
 #include "engine/values/errors/engine_error.h"
 

@@ -2,23 +2,15 @@
 // error, which then becomes the compile error. The defaults describe an empty world.
 #pragma once
 
-#include "engine/compiler/syntax/ast_name.h"
+#include "engine/compiler/scanner/object_names.h"
 #include "engine/values/record/value_record.h"
 
 namespace engine::compiler {
 
 class CParseContext;
 
-class ParseEnvironment {
+class ParseEnvironment : public ObjectNames {
 public:
-    virtual ~ParseEnvironment() = default;
-
-    /// Whether the name is a registered object of the environment of the unit being compiled.
-    virtual bool IsUnitObjectName(const AstName&) { return false; }
-
-    /// Whether the name is a registered object of the engine's root environment.
-    virtual bool IsEnvironmentObjectName(const AstName&) { return false; }
-
     /// Looks for a constant of the referenced type libraries. The value, nil on entry, may be left
     /// borrowed. An error that is about a name gives it to CParseContext::SetErrorName before it is raised.
     virtual bool LookupTypeLibConstant(CParseContext&, const AstName&, ValueRecord& /*value*/) {

@@ -6,10 +6,10 @@
 #include <string>
 #include <unordered_set>
 
-#include "engine/compiler/parser/compile_error.h"
 #include "engine/compiler/parser/parse_context.h"
-#include "engine/compiler/parser/scopes.h"
 #include "engine/compiler/scanner/scanner.h"
+#include "engine/compiler/syntax/compile_error.h"
+#include "engine/compiler/syntax/scopes.h"
 
 namespace engine::compiler {
 

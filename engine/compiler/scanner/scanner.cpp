@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "engine/compiler/grammar/macro_grammar.h"
-#include "engine/compiler/parser/compile_error.h"
 #include "engine/compiler/scanner/identifier_text.h"
 #include "engine/compiler/scanner/keywords.h"
+#include "engine/compiler/syntax/compile_error.h"
 #include "engine/values/calendar/calendar_parser.h"
 #include "engine/values/numbers/number_scanner.h"
 #include "engine/values/text/name_hash.h"
@@ -68,8 +68,8 @@ TypeCode ParseCalendarLiteral(const std::wstring& text, TokenValue& value) {
 }  // namespace
 
 Scanner::Scanner(const wchar_t* text, ParseMode mode, SyntaxTree& tree, const Scopes& scopes,
-                 ParseEnvironment& environment)
-    : mode_(mode), tree_(tree), scopes_(scopes), environment_(environment) {
+                 ObjectNames& objects)
+    : mode_(mode), tree_(tree), scopes_(scopes), objects_(objects) {
     cursor_.SetSourceText(text);
 }
 
@@ -197,8 +197,8 @@ int Scanner::ClassifyName(const AstName& name) {
         value_.withLevel = level;
         return TOK_WITH_NAME;
     }
-    value_.unitObject = environment_.IsUnitObjectName(name);
-    if (value_.unitObject || environment_.IsEnvironmentObjectName(name)) return TOK_OBJECT_NAME;
+    value_.unitObject = objects_.IsUnitObjectName(name);
+    if (value_.unitObject || objects_.IsEnvironmentObjectName(name)) return TOK_OBJECT_NAME;
     return scopes_.IsOwnResultName(name) && !IsCallAhead() ? TOK_RESULT_NAME : TOK_IDENT;
 }
 

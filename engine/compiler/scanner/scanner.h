@@ -3,18 +3,18 @@
 // TOK_ numbers, the code of a single character, or 0 at the end.
 //
 // What an identifier is depends on where the parser stands: the scanner consults the scopes and the
-// environment, and the grammar steers it through `flags`. Errors are thrown as CompileError.
+// registered objects, and the grammar steers it through `flags`. Errors are thrown as CompileError.
 #pragma once
 
 #include <string>
 #include <string_view>
 
-#include "engine/compiler/parser/parse_environment.h"
-#include "engine/compiler/parser/parse_mode.h"
-#include "engine/compiler/parser/scopes.h"
 #include "engine/compiler/scanner/cell_reference.h"
+#include "engine/compiler/scanner/object_names.h"
 #include "engine/compiler/scanner/source_cursor.h"
 #include "engine/compiler/scanner/token_value.h"
+#include "engine/compiler/syntax/parse_mode.h"
+#include "engine/compiler/syntax/scopes.h"
 #include "engine/compiler/syntax/syntax_tree.h"
 #include "engine/values/errors/engine_error.h"
 
@@ -31,7 +31,7 @@ struct ScanFlags {
 class Scanner {
 public:
     Scanner(const wchar_t* text, ParseMode mode, SyntaxTree& tree, const Scopes& scopes,
-            ParseEnvironment& environment);
+            ObjectNames& objects);
 
     /// First the token that tells the grammar the mode, then those of the text. A run of statement ends
     /// comes as one, and one always stands before the end of a text that has tokens at all.
@@ -74,7 +74,7 @@ private:
     ParseMode mode_;
     SyntaxTree& tree_;
     const Scopes& scopes_;
-    ParseEnvironment& environment_;
+    ObjectNames& objects_;
 
     TokenValue value_{};
     std::wstring units_;  ///< The characters of the token being read.

@@ -1,4 +1,4 @@
-#include "engine/compiler/parser/scopes.h"
+#include "engine/compiler/syntax/scopes.h"
 
 namespace engine::compiler {
 
