@@ -3,6 +3,7 @@
 #include "engine/values/assignment/dereference.h"
 #include "engine/values/assignment/element_lookup.h"
 #include "engine/values/assignment/member_access.h"
+#include "engine/values/assignment/settling.h"
 #include "engine/values/assignment/subscripts.h"
 #include "engine/values/containers/array.h"
 #include "engine/values/containers/assoc_array.h"
@@ -45,7 +46,7 @@ void AssignToEntry(ValueRecord& variable, const SubscriptList* group, std::uint3
                    ValueRecord& value) {
     if (!TakesSubscripts(variable.type)) RaiseRuntimeError(EngineError::NotReference);
     ValueHolder owned;
-    MoveValueResolved(owned, value, kDeferredMask);
+    MoveValue(owned, value);
     ValueHolder displaced;
     ValueRecord* entry = &variable;
     for (; groupCount > 0; --groupCount, group = group->Next()) {
@@ -54,23 +55,47 @@ void AssignToEntry(ValueRecord& variable, const SubscriptList* group, std::uint3
     StoreValue(*entry, owned);
 }
 
-void AssignToReference(const ReferencePayload& reference, ValueRecord& value) {
-    if (!reference.subscripts) return AssignToVariable(*reference.target, value);
-
-    ValueRecord* container = reference.target;
+/// From an object or an expression on, each group but the last has to give a further object.
+void AssignToItem(ValueRecord& collection, const SubscriptList* group, std::uint32_t groupCount,
+                  ValueRecord& value) {
+    ValueRecord* selected = &collection;
     ValueHolder computed;
-    const SubscriptList* group = reference.subscripts->First();
-    for (std::uint32_t left = reference.subscripts->groupCount; left > 1; --left, group = group->Next()) {
-        if (container->Is(TypeCode::Array)) {
-            container = &RequireElement(*container, group->Values());
-        } else if (container->type.Has(kObjectBit | kExpressionBit)) {
-            computed = ComputeCollection(*container, group->Values());
-            container = &computed;
-        } else {
-            return AssignToEntry(*container, group, left, value);
-        }
+    for (; groupCount > 1; --groupCount, group = group->Next()) {
+        computed = ComputeCollection(*selected, group->Values());
+        selected = &computed;
     }
-    SubscriptPut(*container, group->Values(), value);
+    SubscriptPut(*selected, group->Values(), value);
+}
+
+/// Descends through arrays to whatever takes the groups that are left.
+void AssignToGroups(const ReferencePayload& reference, ValueRecord& value) {
+    CheckStackLimit();
+    ValueRecord* container = reference.target;
+    const SubscriptList* group = reference.subscripts->First();
+    std::uint32_t left = reference.subscripts->groupCount;
+    for (; left > 1 && container->Is(TypeCode::Array) && AreDirect(group->Values()); --left) {
+        container = &RequireElement(*container, group->Values());
+        group = group->Next();
+    }
+    if (container->type.Has(kObjectBit | kExpressionBit)) return AssignToItem(*container, group, left, value);
+
+    const bool isArray = container->Is(TypeCode::Array);
+    if (!IsSettledFor(*container, value) && (!isArray || left == 1)) {
+        ValueHolder settled;
+        SettleValue(settled, value, *container);
+        AssignToGroups(reference, settled);
+    } else if (const std::uint32_t keyGroups = isArray ? 1 : left; !AreDirect(group, keyGroups)) {
+        AssignToGroups(WithDirectKeys(reference, group, keyGroups).reference, value);
+    } else if (isArray) {
+        SubscriptPut(*container, group->Values(), value);
+    } else {
+        AssignToEntry(*container, group, left, value);
+    }
+}
+
+void AssignToReference(const ReferencePayload& reference, ValueRecord& value) {
+    if (reference.subscripts) return AssignToGroups(reference, value);
+    AssignToVariable(*reference.target, value);
 }
 
 /// A method cannot be written to, but what it returns may.

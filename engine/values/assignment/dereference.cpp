@@ -1,6 +1,7 @@
 #include "engine/values/assignment/dereference.h"
 
 #include "engine/values/assignment/member_access.h"
+#include "engine/values/assignment/settling.h"
 #include "engine/values/assignment/subscripts.h"
 #include "engine/values/errors/raise.h"
 #include "engine/values/errors/stack_limit.h"
@@ -21,6 +22,11 @@ bool FollowSubscripts(const ReferencePayload& reference, ValueRecord& result) {
 
     const SubscriptList* group = reference.subscripts->First();
     for (std::uint32_t left = reference.subscripts->groupCount; left > 0; --left, group = group->Next()) {
+        const bool inVariable = !computed.type.OwnsPayload();
+        if (inVariable && selected->type.IsContainer() && !AreDirect(group->Values())) [[unlikely]] {
+            CheckStackLimit();
+            return FollowSubscripts(WithDirectKeys(reference, group, 1).reference, result);
+        }
         ValueHolder scratch;
         selected = SubscriptGet(*selected, group->Values(), scratch);
         if (!selected) return false;

@@ -1,5 +1,6 @@
 #include "engine/values/assignment/element_lookup.h"
 
+#include "engine/values/assignment/settling.h"
 #include "engine/values/containers/array.h"
 #include "engine/values/containers/assoc_array.h"
 #include "engine/values/errors/raise.h"
@@ -15,9 +16,8 @@ AssocArrayValue& WritableAssoc(ValueRecord& value) {
 ValueRecord* FindEntry(ValueRecord& container, Subscripts keys) {
     ValueRecord* selected = &container;
     for (const ValueRecord& key : keys) {
-        const ValueHolder direct = ResolvedCopy(key, kIndirectMask);
         if (!selected->Is(TypeCode::AssocArray)) return nullptr;
-        AssocEntry* entry = LookupAssocEntry(AssocOf(*selected), direct);
+        AssocEntry* entry = LookupAssocEntry(AssocOf(*selected), key);
         if (!entry) return nullptr;
         selected = &entry->value;
     }
@@ -27,6 +27,8 @@ ValueRecord* FindEntry(ValueRecord& container, Subscripts keys) {
 }  // namespace
 
 ValueRecord* FindElement(ValueRecord& container, Subscripts subscripts) {
+    if (!AreDirect(subscripts)) [[unlikely]]
+        return FindElement(container, DirectKeys(subscripts).Values());
     if (container.Is(TypeCode::Array)) return ArrayElementAt(ArrayOf(container), subscripts);
     if (container.Is(TypeCode::AssocArray)) return FindEntry(container, subscripts);
     RaiseRuntimeError(EngineError::TypeMismatch);
@@ -41,30 +43,34 @@ ValueRecord& RequireElement(ValueRecord& container, Subscripts subscripts) {
 ValueRecord& RequireEntry(ValueRecord& variable, Subscripts keys, ValueHolder& displaced) {
     ValueRecord* selected = &variable;
     for (const ValueRecord& key : keys) {
-        const ValueHolder direct = ResolvedCopy(key, kIndirectMask);
         if (!selected->Is(TypeCode::AssocArray)) {
             if (selected->type.IsDeclared()) RaiseRuntimeError(EngineError::CannotConvert);
             // Everything below the first value that is displaced is new, and owns nothing.
             if (selected->type.OwnsPayload()) MoveValueRaw(displaced, *selected);
             InitEmptyAssocValue(*selected);
         }
-        selected = &GetOrAddAssocEntry(WritableAssoc(*selected), direct)->value;
+        selected = &GetOrAddAssocEntry(WritableAssoc(*selected), key)->value;
     }
     return *selected;
 }
 
 bool EraseElement(ValueRecord& container, Subscripts subscripts) {
+    if (!AreDirect(subscripts)) return EraseElement(container, DirectKeys(subscripts).Values());
     if (!container.Is(TypeCode::AssocArray)) {
         ValueRecord* element = FindElement(container, subscripts);
-        if (element) ClearValue(*element);
-        return element != nullptr;
+        if (!element) return false;
+        // Releasing may run any code, so the element is nil before that.
+        ValueHolder erased;
+        MoveValueRaw(erased, *element);
+        element->SetNil();
+        return true;
     }
     if (subscripts.empty()) return false;
 
-    const ValueHolder lastKey = ResolvedCopy(subscripts.back(), kIndirectMask);
     WritableAssoc(container);
     ValueRecord* parent = FindEntry(container, subscripts.first(subscripts.size() - 1));
-    return parent && parent->Is(TypeCode::AssocArray) && RemoveAssocEntry(WritableAssoc(*parent), lastKey);
+    return parent && parent->Is(TypeCode::AssocArray) &&
+           RemoveAssocEntry(WritableAssoc(*parent), subscripts.back());
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 // Finding the element or entry that one group of subscripts selects in an array or in nested associative
-// arrays.
+// arrays. Indirect subscripts are resolved before the search, which may run code: with those, the container
+// has to be a record that stays where it is, such as a variable (settling.h).
 #pragma once
 
 #include "engine/values/record/subscript_block.h"
@@ -14,8 +15,8 @@ ValueRecord* FindElement(ValueRecord& container, Subscripts subscripts);
 ValueRecord& RequireElement(ValueRecord& container, Subscripts subscripts);
 
 /// Makes the variable, and each entry on the way, an associative array if it is none, and adds missing
-/// entries.
-/// What that displaces goes into `displaced`, because a key may borrow from it, as in `s(s) = 1`.
+/// entries. The keys must be direct. What is displaced goes into `displaced`, because a key may borrow from
+/// it, as in `s(s) = 1`.
 ValueRecord& RequireEntry(ValueRecord& variable, Subscripts keys, ValueHolder& displaced);
 
 /// Makes an array's element nil or removes an associative array's entry. False when there is none.

@@ -4,6 +4,7 @@
 #include "engine/values/assignment/dereference.h"
 #include "engine/values/assignment/element_lookup.h"
 #include "engine/values/assignment/member_access.h"
+#include "engine/values/assignment/settling.h"
 #include "engine/values/errors/raise.h"
 #include "engine/values/errors/stack_limit.h"
 #include "engine/values/record/value_ops.h"
@@ -11,9 +12,17 @@
 namespace engine {
 namespace {
 
+/// A container that is reached through an expression or a reference is found only once, so it is copied if
+/// the subscripts can run code.
+ValueHolder ResolveContainer(const ValueRecord& container, Subscripts subscripts) {
+    ValueHolder resolved = ResolvedCopy(container, kDeferredMask);
+    if (resolved.type.IsContainer() && !AreDirect(subscripts)) MakeValueOwned(resolved);
+    return resolved;
+}
+
 /// What an expression's subscripts select must outlive the expression's value.
 ValueRecord* GetFromExpression(const ValueRecord& expression, Subscripts subscripts, ValueRecord& scratch) {
-    ValueHolder container = ResolvedCopy(expression, kDeferredMask);
+    ValueHolder container = ResolveContainer(expression, subscripts);
     ValueRecord* selected = SubscriptGet(container, subscripts, scratch);
     if (selected && selected != &scratch) DuplicateValue(scratch, *selected);
     return selected ? &scratch : nullptr;
@@ -22,8 +31,7 @@ ValueRecord* GetFromExpression(const ValueRecord& expression, Subscripts subscri
 void PutThroughReference(const ValueRecord& reference, Subscripts subscripts, ValueRecord& value) {
     ValueHolder extended;
     CopyValue(extended, reference);
-    const std::span<ValueRecord> group = AppendSubscriptGroup(extended, subscripts.size());
-    for (std::size_t i = 0; i < group.size(); ++i) CopyValue(group[i], subscripts[i]);
+    AppendBorrowedGroup(extended, subscripts);
     AssignThrough(extended, value);
 }
 
@@ -38,24 +46,31 @@ void PutIntoExpression(const ValueRecord& expression, Subscripts subscripts, Val
 void PutElement(ValueRecord& container, Subscripts subscripts, ValueRecord& value) {
     // The value may be the container or a part of it, so it is secured before the container changes.
     ValueHolder owned;
-    MoveValueResolved(owned, value, kDeferredMask);
-    owned.assignKind = value.AssignmentKind();
+    SettleValue(owned, value, container);
+    if (!AreDirect(subscripts)) return PutElement(container, DirectKeys(subscripts).Values(), owned);
+    if (!IsSettledFor(container, owned)) return PutElement(container, subscripts, owned);
+
     ValueHolder displaced;
     StoreValue(container.Is(TypeCode::Array) ? RequireElement(container, subscripts)
                                              : RequireEntry(container, subscripts, displaced),
                owned);
 }
 
-const ReferencePayload& RequireReference(const ValueRecord& value) {
+/// The reference itself if its keys are direct, else a resolved copy that lives in `copy`.
+const ReferencePayload& RequireDirectReference(const ValueRecord& value, ValueHolder& copy) {
     if (!value.Is(TypeCode::Reference)) RaiseRuntimeError(EngineError::NotReference);
-    return value.reference;
+    const SubscriptBlock* block = value.reference.subscripts;
+    if (!block || AreDirect(block->First(), block->groupCount)) return value.reference;
+    copy = WithDirectKeys(value.reference, block->First(), block->groupCount);
+    return copy.reference;
 }
 
 void ResetVariable(ValueRecord& variable) {
     ValueHolder initial;
     if (variable.type.IsDeclared()) InitDeclaredValue(initial, variable.descriptor);
     const TypeMask declared = initial.type.bits & kDeclaredBit;
-    ReleaseValueIfOwned(variable);
+    ValueHolder old;
+    MoveValueRaw(old, variable);
     MoveValueRaw(variable, initial);
     variable.type = variable.type.With(declared);
 }
@@ -87,7 +102,10 @@ void SubscriptPut(ValueRecord& container, Subscripts subscripts, ValueRecord& va
 }
 
 void GetSubscripted(const ValueRecord& container, Subscripts subscripts, ValueRecord& result) {
-    ValueHolder resolved = ResolvedCopy(container, kDeferredMask);
+    if (container.type.IsContainer() && !AreDirect(subscripts)) {
+        return GetSubscripted(container, DirectKeys(subscripts).Values(), result);
+    }
+    ValueHolder resolved = ResolveContainer(container, subscripts);
     if (resolved.type.IsEngineObject()) {
         result.SetNil();
         GetItem(*resolved.object, subscripts, result);
@@ -121,7 +139,8 @@ void EraseSubscripted(ValueRecord& container, Subscripts subscripts) {
 }
 
 void ClearReferenced(const ValueRecord& reference) {
-    const auto& [target, block, unused, flags] = RequireReference(reference);
+    ValueHolder copy;
+    const auto& [target, block, unused, flags] = RequireDirectReference(reference, copy);
     if (!block) return ResetVariable(*target);
 
     ValueRecord* container = target;
@@ -133,7 +152,8 @@ void ClearReferenced(const ValueRecord& reference) {
 }
 
 ValueRecord& ResolveSubscripts(const ValueRecord& reference, bool create) {
-    const auto& [target, block, unused, flags] = RequireReference(reference);
+    ValueHolder copy;
+    const auto& [target, block, unused, flags] = RequireDirectReference(reference, copy);
     if (!block) return *target;
 
     ValueHolder displaced;

@@ -22,7 +22,7 @@ uint32_t NextGap(uint32_t gap) {
 /// Whatever the comparison has put in the collection's place, the sort must not change what it borrows.
 ValueRecord& OwnedCollection(SortJob& job) {
     ValueRecord& collection = job.Collection();
-    if (collection.Is(TypeCode::Array) || collection.Is(TypeCode::AssocArray)) MakeValueOwned(collection);
+    if (collection.type.IsContainer()) MakeValueOwned(collection);
     return collection;
 }
 

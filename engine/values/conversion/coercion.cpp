@@ -54,7 +54,7 @@ void ToBinary(ValueRecord& value, Declared) {
 
 void ToAssocArray(ValueRecord& value, Declared declared) {
     if (value.IsNil()) return InitEmptyAssocValue(value);
-    if (!value.Is(Array) && !value.Is(AssocArray)) CannotConvert(value, declared);
+    if (!value.type.IsContainer()) CannotConvert(value, declared);
 }
 
 void ToUnknown(ValueRecord& value, Declared) {

@@ -35,6 +35,12 @@ std::span<ValueRecord> AppendSubscriptGroup(ValueRecord& reference, std::uint32_
     return StartGroup(list, count);
 }
 
+std::span<ValueRecord> AppendBorrowedGroup(ValueRecord& reference, Subscripts values) {
+    const std::span<ValueRecord> group = AppendSubscriptGroup(reference, values.size());
+    for (std::size_t i = 0; i < group.size(); ++i) CopyValue(group[i], values[i]);
+    return group;
+}
+
 std::size_t ReferenceBlockSize(const SubscriptBlock& block) noexcept {
     const SubscriptList* end = block.First();
     for (std::uint32_t group = 0; group < block.groupCount; ++group) end = end->Next();

@@ -41,6 +41,8 @@ inline SubscriptBlock*& SubscriptBlockOf(ValueRecord& reference) {
 /// Gives a reference or a member reference one more group of `count` nil values, for the caller to fill. The
 /// value owns its payload afterwards.
 std::span<ValueRecord> AppendSubscriptGroup(ValueRecord& reference, std::uint32_t count);
+/// The same, filled with shallow copies of the values.
+std::span<ValueRecord> AppendBorrowedGroup(ValueRecord& reference, Subscripts values);
 
 std::size_t ReferenceBlockSize(const SubscriptBlock& block) noexcept;
 

@@ -94,6 +94,7 @@ struct TypeWord {
     constexpr bool IsNil() const { return Is(TypeCode::Nil); }
     constexpr bool IsNumeric() const { return Has(kNumericBit); }
     constexpr bool IsEngineObject() const { return Has(kEngineObjectMask); }
+    constexpr bool IsContainer() const { return Is(TypeCode::Array) || Is(TypeCode::AssocArray); }
     constexpr bool IsDeferred() const { return Has(kDeferredMask); }
     constexpr bool IsIndirect() const { return Has(kIndirectMask); }
     constexpr bool IsDeclared() const { return Has(kDeclaredBit); }

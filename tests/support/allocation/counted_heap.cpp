@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <optional>
 #include <utility>
 
 #include "classlib/exception.h"
@@ -13,10 +16,13 @@
 namespace {
 
 constexpr long kNever = -1;
+constexpr int kFreedByte = 0xDD;
 
 std::atomic<long> liveBlocks;
 std::size_t largestRequest;
 long allocationsBeforeFailure = kNever;
+std::optional<std::size_t> awaitedSize;
+std::function<void()> onAwaitedSize;
 
 bool Completes(const std::function<void()>& action, long allowedAllocations) {
     const classlib::ScopedValue limit(allocationsBeforeFailure, allowedAllocations);
@@ -31,6 +37,10 @@ bool Completes(const std::function<void()>& action, long allowedAllocations) {
 }  // namespace
 
 void* operator new(std::size_t size) {
+    if (awaitedSize == size) {
+        awaitedSize.reset();
+        std::exchange(onAwaitedSize, nullptr)();
+    }
     largestRequest = std::max(largestRequest, size);
     const bool refused = allocationsBeforeFailure != kNever && allocationsBeforeFailure-- == 0;
     void* block = refused ? nullptr : std::malloc(std::max<std::size_t>(size, 1));
@@ -40,7 +50,9 @@ void* operator new(std::size_t size) {
 }
 
 void operator delete(void* block) noexcept {
-    if (block) --liveBlocks;
+    if (!block) return;
+    --liveBlocks;
+    std::fill_n(static_cast<volatile unsigned char*>(block), _msize(block), kFreedByte);
     std::free(block);
 }
 
@@ -56,6 +68,11 @@ long LiveBlocks() {
 
 std::size_t TakeLargestRequest() {
     return std::exchange(largestRequest, 0);
+}
+
+void BeforeRequestOf(std::size_t size, std::function<void()> interruption) {
+    onAwaitedSize = std::move(interruption);
+    awaitedSize = size;
 }
 
 void FailEachAllocation(const std::function<void()>& action, const std::function<void()>& afterFailure) {

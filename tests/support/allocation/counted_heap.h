@@ -1,4 +1,5 @@
-// A global operator new that counts its blocks and can be made to fail. Link the test with `counted_heap`.
+// A global operator new that counts its blocks and can be made to fail. Blocks are overwritten when they are
+// freed, so that a late read shows. Link the test with `counted_heap`.
 #pragma once
 
 #include <cstddef>
@@ -11,6 +12,9 @@ long LiveBlocks();
 
 /// The size of the largest request since the last call.
 std::size_t TakeLargestRequest();
+
+/// Calls `interruption` once, just before the next request of exactly `size` bytes.
+void BeforeRequestOf(std::size_t size, std::function<void()> interruption);
 
 /// Runs `action` with its first allocation failing, then with its second, and so on until it gets through.
 /// Each failure must end as the memory exception; `afterFailure` then checks what is left.

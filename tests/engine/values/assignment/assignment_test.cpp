@@ -218,6 +218,65 @@ TEST(Objects, ACycleOfDefaultPropertiesIsAnError) {
     EXPECT_ENGINE_ERROR(DefaultPropertyLoop, ValueAsInt32(first.Value()));
 }
 
+TEST(Subscripts, AnIndirectKeyOrValueMayReplaceTheContainerThatIsBeingWalked) {
+    const auto entries = [](int number) { return Assoc(Integer(1), Assoc(Integer(1), Integer(number))); };
+    const auto elements = [](int number) { return Array({{1, 1}}, Array({{1, 1}}, Integer(number))); };
+    const auto typed = [](int) { return Array({{1, 1}}, TypedArray({{1, 1}}, TypeCode::Int32)); };
+
+    ScriptedObject object;
+    ValueHolder variable, result;
+    const ValueHolder one = Integer(1), meddler = object.Value();
+    const ValueRecord keys[] = {one, meddler};
+    const auto path = [&](const ValueRecord& last) { return With(At(variable, one), last); };
+    const auto read = [&](const ValueRecord& source) {
+        DuplicateValueResolved(result, source, kDeferredMask);
+    };
+
+    // Reading the meddler gives 1, and puts make(20) in the place of make(10).
+    const struct {
+        std::function<ValueHolder(int)> make;
+        std::function<void()> action;
+        const wchar_t* resultAndVariable;
+    } cases[] = {
+        {entries, [&] { read(At(variable, one, meddler)); }, L"20 {1:{1:20}}"},
+        {entries, [&] { read(path(meddler)); }, L"20 {1:{1:20}}"},
+        {elements, [&] { read(path(meddler)); }, L"20 [[20]]"},
+        {entries, [&] { GetSubscripted(variable, keys, result); }, L"20 {1:{1:20}}"},
+        {entries, [&] { GetSubscripted(ReferenceTo(variable), keys, result); }, L"10 {1:{1:20}}"},
+        {entries, [&] { PutSubscripted(variable, keys, Integer(5)); }, L"- {1:{1:5}}"},
+        {entries, [&] { Assign(path(meddler), Integer(5)); }, L"- {1:{1:5}}"},
+        {elements, [&] { Assign(path(meddler), Integer(5)); }, L"- [[5]]"},
+        {elements, [&] { ResolveSubscripts(path(meddler), true).SetInt32(5); }, L"- [[5]]"},
+        {entries, [&] { ClearReferenced(path(meddler)); }, L"- {1:{}}"},
+        {entries, [&] { EraseSubscripted(variable, keys); }, L"- {1:{}}"},
+        {typed, [&] { Assign(path(one), meddler); }, L"- [[1]]"},
+    };
+    for (int row = 0; const auto& [make, action, resultAndVariable] : cases) {
+        variable = make(10);
+        result = {};
+        object.calls.clear();
+        object.get = [&](ValueRecord& key) {
+            variable = make(20);
+            key.SetInt32(1);
+        };
+        action();
+        EXPECT_EQ(Contents(result) + L' ' + Contents(variable), resultAndVariable) << "row " << row;
+        EXPECT_EQ(object.calls, L"0/3();") << "row " << row;
+        ++row;
+    }
+}
+
+TEST(Subscripts, AnObjectBehindAnElementStillGetsItsSubscriptsUnresolved) {
+    ScriptedObject collection, index, argument;
+    index.get = [](ValueRecord& result) { result.SetInt32(1); };
+    ValueHolder variable = Array({{1, 1}}, collection.Value());
+    const ValueHolder first = index.Value(), second = argument.Value();
+
+    Read(With(At(variable, first), second));
+    Assign(With(At(variable, first), second), Integer(2));
+    EXPECT_EQ(collection.calls + argument.calls, L"102/3(object);102/4(object=2);");
+}
+
 /// Every expression is the name of one variable.
 struct OneVariableMacro final : IRunningMacro {
     ValueHolder variable;

@@ -2,6 +2,7 @@
 
 #include "syslayer/registry/profile_key.h"
 #include "tests/engine/values/streams/stream_fixtures.h"
+#include "tests/support/allocation/counted_heap.h"
 #include "tests/support/private_registry.h"
 
 namespace engine {
@@ -40,6 +41,17 @@ TEST_F(RegistryValues, ReadingFallsBackOnTheMachineUnlessUserOnly) {
 
     Store(HKEY_CURRENT_USER, L" ", {});
     EXPECT_EQ(OleStatusOf([&] { ReadValueFromKeyW(kPath, false, value); }), kBadFormat);
+}
+
+TEST_F(RegistryValues, AValueThatGoesAfterItsSizeWasAskedIsAFailureToRead) {
+    Bytes bytes = Stream("01000000");
+    bytes.resize(1237);
+    Store(HKEY_CURRENT_USER, L" ", bytes);
+    syslayer::CProfileKey key;
+    ASSERT_EQ(key.OpenW(kPath, syslayer::kPairRead), S_OK);
+
+    BeforeRequestOf(bytes.size(), [] { RegDeleteKeyValueW(HKEY_CURRENT_USER, kFullPath, L" "); });
+    EXPECT_EQ(ReadValue(key, nullptr, nullptr, value), REGDB_E_READREGDB);
 }
 
 TEST_F(RegistryValues, WritingMakesTheUserKeyFromTheMachineKey) {
