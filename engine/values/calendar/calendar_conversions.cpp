@@ -4,17 +4,18 @@
 #include "engine/values/calendar/calendar_parser.h"
 #include "engine/values/calendar/calendar_units.h"
 #include "engine/values/conversion/conversions.h"
+#include "engine/values/record/type_table.h"
 #include "engine/values/record/value_ops.h"
 
 namespace engine {
 namespace {
 
 using enum TypeCode;
+using Value = const ValueRecord&;
 
 /// The sources that all four conversions treat alike: everything but the calendar types.
-template <typename Payload>
-Payload ConvertOtherSource(const ValueRecord& value, Payload (*convert)(const ValueRecord&),
-                           bool (*parse)(Payload&, const wchar_t*)) {
+template <typename Payload, Payload (*Convert)(Value), bool (*Parse)(Payload&, const wchar_t*)>
+Payload ConvertOtherSource(Value value) {
     Payload payload{};
     switch (value.Code()) {
         case Nil: break;
@@ -26,12 +27,12 @@ Payload ConvertOtherSource(const ValueRecord& value, Payload (*convert)(const Va
         case Real8:
         case Currency:
         case Decimal: RaiseIfCalendarFailed(FromUnits(payload, ValueAsReal8(value))); break;
-        case String: RaiseIfCalendarFailed(parse(payload, value.string->Units())); break;
+        case String: RaiseIfCalendarFailed(Parse(payload, value.string->Units())); break;
         case Object:
         case NamedObject:
         case Expression:
         case Reference:
-        case MemberReference: return convert(ResolvedCopy(value, kIndirectMask));
+        case MemberReference: return Convert(ResolvedCopy(value, kIndirectMask));
         default: RaiseRuntimeError(EngineError::CannotConvert);
     }
     return payload;
@@ -45,39 +46,35 @@ TimeValue TimeOfDay(IntervalValue sinceMidnight) {
 
 }  // namespace
 
-DateValue ValueToDate(const ValueRecord& value) {
-    switch (value.Code()) {
-        case Date: return value.Payload<DateValue>();
-        case DateTime: return value.Payload<DateTimeValue>().date;
-        default: return ConvertOtherSource(value, ValueToDate, ParseUnfoldedDateText);
-    }
-}
+constexpr TypeTable<DateValue (*)(Value)> ToDateTable =
+    MakeTypeTable<DateValue(Value)>(ConvertOtherSource<DateValue, ValueToDate, ParseUnfoldedDateText>,
+                                    {
+                                        {Date, [](Value v) { return v.Payload<DateValue>(); }},
+                                        {DateTime, [](Value v) { return v.Payload<DateTimeValue>().date; }},
+                                    });
 
-TimeValue ValueToTime(const ValueRecord& value) {
-    switch (value.Code()) {
-        case Time: return value.Payload<TimeValue>();
-        case DateTime: return value.Payload<DateTimeValue>().time;
-        case Interval: return TimeOfDay(value.Payload<IntervalValue>());
-        default: return ConvertOtherSource(value, ValueToTime, ParseUnfoldedTimeText);
-    }
-}
+constexpr TypeTable<TimeValue (*)(Value)> ToTimeTable = MakeTypeTable<TimeValue(Value)>(
+    ConvertOtherSource<TimeValue, ValueToTime, ParseUnfoldedTimeText>,
+    {
+        {Time, [](Value v) { return v.Payload<TimeValue>(); }},
+        {DateTime, [](Value v) { return v.Payload<DateTimeValue>().time; }},
+        {Interval, [](Value v) { return TimeOfDay(v.Payload<IntervalValue>()); }},
+    });
 
-DateTimeValue ValueToDateTime(const ValueRecord& value) {
-    switch (value.Code()) {
-        case Date: return {.time = {}, .date = value.Payload<DateValue>()};
-        case Time: return {.time = value.Payload<TimeValue>(), .date = {}};
-        case DateTime: return value.Payload<DateTimeValue>();
-        default: return ConvertOtherSource(value, ValueToDateTime, ParseUnfoldedDateTimeText);
-    }
-}
+constexpr TypeTable<DateTimeValue (*)(Value)> ToDateTimeTable = MakeTypeTable<DateTimeValue(Value)>(
+    ConvertOtherSource<DateTimeValue, ValueToDateTime, ParseUnfoldedDateTimeText>,
+    {
+        {Date, [](Value v) { return DateTimeValue{.time = {}, .date = v.Payload<DateValue>()}; }},
+        {Time, [](Value v) { return DateTimeValue{.time = v.Payload<TimeValue>(), .date = {}}; }},
+        {DateTime, [](Value v) { return v.Payload<DateTimeValue>(); }},
+    });
 
-IntervalValue ValueToInterval(const ValueRecord& value) {
-    switch (value.Code()) {
-        case Time: return IntervalFromTime(value.Payload<TimeValue>());
-        case Interval: return value.Payload<IntervalValue>();
-        default: return ConvertOtherSource(value, ValueToInterval, ParseUnfoldedIntervalText);
-    }
-}
+constexpr TypeTable<IntervalValue (*)(Value)> ToIntervalTable = MakeTypeTable<IntervalValue(Value)>(
+    ConvertOtherSource<IntervalValue, ValueToInterval, ParseUnfoldedIntervalText>,
+    {
+        {Time, [](Value v) { return IntervalFromTime(v.Payload<TimeValue>()); }},
+        {Interval, [](Value v) { return v.Payload<IntervalValue>(); }},
+    });
 
 void ConvertValueToIntervalInPlace(ValueRecord& value) {
     const IntervalValue interval = ValueToInterval(value);

@@ -33,10 +33,27 @@ inline void InitIntervalValue(ValueRecord& value, IntervalValue interval) {
     value.Set(BaseTypeWord(TypeCode::Interval), interval);
 }
 
-DateValue ValueToDate(const ValueRecord& value);
-TimeValue ValueToTime(const ValueRecord& value);
-DateTimeValue ValueToDateTime(const ValueRecord& value);
-IntervalValue ValueToInterval(const ValueRecord& value);
+// By the type of the source.
+extern const TypeTable<DateValue (*)(const ValueRecord&)> ToDateTable;
+extern const TypeTable<TimeValue (*)(const ValueRecord&)> ToTimeTable;
+extern const TypeTable<DateTimeValue (*)(const ValueRecord&)> ToDateTimeTable;
+extern const TypeTable<IntervalValue (*)(const ValueRecord&)> ToIntervalTable;
+
+inline DateValue ValueToDate(const ValueRecord& value) {
+    return ToDateTable[value.type.Index()](value);
+}
+
+inline TimeValue ValueToTime(const ValueRecord& value) {
+    return ToTimeTable[value.type.Index()](value);
+}
+
+inline DateTimeValue ValueToDateTime(const ValueRecord& value) {
+    return ToDateTimeTable[value.type.Index()](value);
+}
+
+inline IntervalValue ValueToInterval(const ValueRecord& value) {
+    return ToIntervalTable[value.type.Index()](value);
+}
 
 /// Makes the value an interval, releasing what it held.
 void ConvertValueToIntervalInPlace(ValueRecord& value);

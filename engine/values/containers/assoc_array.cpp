@@ -98,7 +98,7 @@ AssocEntry*& LinkTo(AssocIndex& index, const auto& key) {
     return *link;
 }
 
-AssocEntry* Find(const AssocArrayValue& array, const auto& key) {
+AssocEntry* FindAssocEntry(const AssocArrayValue& array, const auto& key) {
     return array.index ? LinkTo(*array.index, key) : nullptr;
 }
 
@@ -126,7 +126,7 @@ AssocEntry* Append(AssocArrayValue& array, int32_t keyWord, const CountedString*
 }
 
 AssocEntry* GetOrAdd(AssocArrayValue& array, const auto& key) {
-    AssocEntry* entry = Find(array, key);
+    AssocEntry* entry = FindAssocEntry(array, key);
     return entry ? entry : Append(array, key.word, key.Spelling());
 }
 
@@ -171,7 +171,7 @@ AssocKeyHash HashAssocKey(std::wstring_view folded) {
 }
 
 AssocEntry* LookupAssocEntry(const AssocArrayValue& array, const ValueRecord& key) {
-    return WithKey(key, [&](const auto& normal) { return Find(array, normal); });
+    return WithKey(key, [&](const auto& normal) { return FindAssocEntry(array, normal); });
 }
 
 AssocEntry* LookupAssocEntryResolvingKey(const AssocArrayValue& array, ValueRecord& key) {
@@ -184,11 +184,11 @@ AssocEntry* LookupAssocEntryByKeyCopy(const AssocArrayValue& array, const ValueR
 }
 
 AssocEntry* LookupAssocEntryByNumber(const AssocArrayValue& array, int32_t key) {
-    return Find(array, NumberKey{key});
+    return FindAssocEntry(array, NumberKey{key});
 }
 
 AssocEntry* LookupAssocEntryByCountedText(const AssocArrayValue& array, const CountedString* key) {
-    return WithKey(key, [&](const TextKey& normal) { return Find(array, normal); });
+    return WithKey(key, [&](const TextKey& normal) { return FindAssocEntry(array, normal); });
 }
 
 AssocEntry* LookupAssocEntryByText(const AssocArrayValue& array, std::wstring_view key) {
@@ -203,7 +203,7 @@ AssocEntry* LookupAssocEntryByFoldedText(const AssocArrayValue& array, const Cou
 
 AssocEntry* FindAssocEntryByFoldedKey(const AssocArrayValue& array, std::wstring_view folded,
                                       AssocKeyHash hash) {
-    return Find(array, FoldedKey(folded, hash));
+    return FindAssocEntry(array, FoldedKey(folded, hash));
 }
 
 AssocEntry* GetOrAddAssocEntry(AssocArrayValue& array, const ValueRecord& key) {
