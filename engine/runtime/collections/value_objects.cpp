@@ -80,10 +80,10 @@ ValueRecord& CYmrValueObj::Container() {
     return target;
 }
 
-AssocArrayValue& CYmrValueObj::Assoc() {
+ValueRecord& CYmrValueObj::Assoc() {
     ValueRecord& target = Target();
     if (!target.Is(TypeCode::AssocArray)) RaiseRuntimeError(EngineError::TypeMismatch);
-    return AssocOf(target);
+    return target;
 }
 
 void CYmrValueObj::GetEngineValue(ValueRecord& result) {
@@ -107,7 +107,7 @@ void CYmrValueObj::PutItem(CArgFrame& arguments, ValueRecord&) {
     if (container.Is(TypeCode::Array)) {
         StoreValue(GetArrayItem(ArrayOf(container), keys), value);
     } else {
-        SetNestedAssocItem(AssocOf(container), keys, value);
+        SetNestedAssocItem(container, keys, value);
     }
 }
 
@@ -125,7 +125,7 @@ void CYmrValueObj::Add(CArgFrame& arguments, ValueRecord&) {
 void CYmrValueObj::Remove(CArgFrame& arguments, ValueRecord&) {
     const SlotRange keys{arguments};
     SettleKeys(keys);
-    RemoveNestedAssocItem(Assoc(), keys);
+    RemoveNestedAssocItem(AssocOf(Assoc()), keys);
 }
 
 void CYmrValueObj::NewEnum(CArgFrame&, ValueRecord& result) {

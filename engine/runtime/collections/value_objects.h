@@ -36,7 +36,8 @@ protected:
 private:
     /// The target, which has to be an array or an associative array.
     ValueRecord& Container();
-    AssocArrayValue& Assoc();
+    /// The target, which has to be an associative array.
+    ValueRecord& Assoc();
 
     classlib::AppLock appLock_;
 };

@@ -1,6 +1,7 @@
 #include "engine/runtime/objects/item_access.h"
 
 #include "engine/values/assignment/assignment.h"
+#include "engine/values/assignment/element_lookup.h"
 #include "engine/values/containers/array.h"
 #include "engine/values/containers/assoc_array.h"
 #include "engine/values/conversion/conversions.h"
@@ -33,14 +34,6 @@ Assoc& InnermostAssoc(Assoc& array, SlotRange keys) {
     return *level;
 }
 
-AssocArrayValue& MakeAssoc(ValueRecord& value) {
-    if (!value.Is(TypeCode::AssocArray)) {
-        ClearValue(value);
-        InitEmptyAssocValue(value);
-    }
-    return AssocOf(value);
-}
-
 const ValueRecord& SelectItem(const ValueRecord& value, SlotRange keys) {
     if (keys.count == 0) return value;
     SettleKeys(keys);
@@ -61,7 +54,7 @@ void PutItem(ValueRecord& target, SlotRange keys, ValueRecord& value, DispatchKi
     if (target.type.IsDeclared() && !target.Is(TypeCode::AssocArray)) {
         RaiseRuntimeError(EngineError::NotCollection);
     }
-    SetNestedAssocItem(MakeAssoc(target), keys, value);
+    SetNestedAssocItem(target, keys, value);
 }
 
 void InvokeItemWithSlots(IEngineObject& object, DispatchKind kind, SlotRange slots, ValueRecord& result) {
@@ -98,12 +91,11 @@ ValueRecord& GetNestedAssocItem(const AssocArrayValue& array, SlotRange keys) {
     return EntryOf(InnermostAssoc(array, keys), keys.Last());
 }
 
-void SetNestedAssocItem(AssocArrayValue& array, SlotRange keys, ValueRecord& value) {
-    AssocArrayValue* level = &array;
-    for (std::uint32_t i = 0; i + 1 < keys.count; ++i) {
-        level = &MakeAssoc(GetOrAddAssocEntry(*level, keys[i])->value);
-    }
-    StoreValue(GetOrAddAssocEntry(*level, keys.Last())->value, value);
+void SetNestedAssocItem(ValueRecord& variable, SlotRange keys, ValueRecord& value) {
+    ValueHolder displaced;
+    ValueRecord* entry = &variable;
+    for (std::uint32_t i = 0; i < keys.count; ++i) entry = &RequireEntry(*entry, {&keys[i], 1}, displaced);
+    StoreValue(*entry, value);
 }
 
 void RemoveNestedAssocItem(AssocArrayValue& array, SlotRange keys) {

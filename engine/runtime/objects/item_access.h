@@ -25,7 +25,7 @@ struct SlotRange {
 };
 
 // Resolving a key or a value can run code that changes the container. So both are settled in their slots
-// before the container is looked at, and the functions that take keys run no code.
+// before the container is looked at, and the functions that take keys release what they replace last.
 void SettleKeys(SlotRange keys);
 void SettleValue(ValueRecord& value);
 
@@ -34,8 +34,9 @@ ValueRecord& GetArrayItem(const ArrayValue& array, SlotRange subscripts);
 
 // These take at least one key.
 ValueRecord& GetNestedAssocItem(const AssocArrayValue& array, SlotRange keys);
-/// Adds the entries that are missing, and makes an associative array of any other value on the way.
-void SetNestedAssocItem(AssocArrayValue& array, SlotRange keys, ValueRecord& value);
+/// Adds the entries that are missing, and makes an associative array of the variable and of any other value
+/// on the way.
+void SetNestedAssocItem(ValueRecord& variable, SlotRange keys, ValueRecord& value);
 void RemoveNestedAssocItem(AssocArrayValue& array, SlotRange keys);
 
 /// The default ITEM of any value. Without keys it reads or replaces the value itself. With keys an object is

@@ -5,6 +5,7 @@
 #include "engine/values/objects/object_queries.h"
 #include "tests/support/allocation/counted_heap.h"
 #include "tests/support/automation/calls.h"
+#include "tests/support/automation/fake_objects.h"
 #include "tests/support/engine_containers.h"
 
 namespace engine::runtime {
@@ -71,6 +72,31 @@ TEST(AssocObject, StaysAnObjectOnceCreatedOrHeldAsOne) {
     for (const ObjectPtr& object : {created, held}) {
         EXPECT_EQ(Unwrap(*object).object, object.get());
         EXPECT_TRUE(Call(*object, L"_xqvGetYmrCode").IsNil());
+    }
+}
+
+TEST(AssocObject, ReleasesAnEntryOnlyWhenTheChangeIsComplete) {
+    /// An outside object that looks at the collection as it goes, as a script's class may.
+    struct Watcher : FakeOutsideObject {
+        std::function<void()> atLastRelease;
+        ULONG __stdcall Release() override {
+            if (FakeOutsideObject::Release() == 0) atLastRelease();
+            return references;
+        }
+    } watcher;
+    const ObjectPtr object = Wrap(Assoc());
+    const ValueHolder key = Integer(1);
+    const std::pair<std::function<void()>, const wchar_t*> changes[] = {
+        {[&] { Put(*object, L"Item", key, Integer(2)); }, L"{1:2}"},
+        {[&] { Put(*object, L"Item", key, Integer(2), Integer(3)); }, L"{1:{2:3}}"},
+        {[&] { Call(*object, L"Remove", key); }, L"{}"},
+    };
+    for (const auto& [change, expected] : changes) {
+        std::wstring seen;
+        watcher.atLastRelease = [&] { seen = Contents(Unwrap(*object)); };
+        Put(*object, L"Item", key, ObjectValue(*QueryEngineInterface(&watcher)));
+        change();
+        EXPECT_EQ(seen, expected);
     }
 }
 
