@@ -34,8 +34,7 @@ void DeclareWithOwnType(ValueRecord& variable) {
         case Nil:
         case Array:
         case AssocArray:
-        case Structure:
-        case Reference: return;
+        case Structure: return;
         default:
             variable.descriptor = &kOwnTypeDescriptors[variable.type.Index()];
             variable.type = variable.type.With(kDeclaredBit);
@@ -148,7 +147,6 @@ public:
         if (!HasChanged()) return;
         ValueHolder value;
         MoveVariantToValue(value, std::move(variant_));
-        ResolveValueIfFlagged(value, kDeferredMask);
         value.assignKind = DispatchKind::Put;
         ValueRecord* variable = FindReferencedVariable(reference_);
         StoreValue(variable ? *variable : ResolveSubscripts(reference_, true), value);
@@ -189,7 +187,7 @@ private:
 ByRefArgList::ByRefArgList() = default;
 
 ByRefArgList::~ByRefArgList() {
-    while (!holders_.empty()) holders_.pop_back();
+    DestroyHolders();
     while (!loans_.empty()) IgnoreFailure([this] { EndLoans(); });
 }
 
@@ -226,6 +224,15 @@ void ByRefArgList::EndLoans() {
         loans_.pop_back();
         array->EndLoan(array->IsShared() ? StillNeeded::Yes : StillNeeded::No);
     }
+}
+
+void ByRefArgList::DestroyHolders() noexcept {
+    while (!holders_.empty()) holders_.pop_back();
+}
+
+void ByRefArgList::DestroyAll() {
+    DestroyHolders();
+    EndLoans();
 }
 
 ValueRecord* FindReferencedVariable(const ValueRecord& reference) {

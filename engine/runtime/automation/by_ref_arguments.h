@@ -46,10 +46,13 @@ public:
     void WriteBackAll();
     /// Gives the caller its SAFEARRAYs back; an object that is still referenced goes on with a copy.
     void EndLoans();
+    /// Destroys the holders and ends the loans. The destructor does so too, but cannot report a failure.
+    void DestroyAll();
 
 private:
     template <class Holder, class... Arguments>
     Holder& Add(Arguments&&... arguments);
+    void DestroyHolders() noexcept;
 
     std::vector<std::unique_ptr<CByRefArgHolder>> holders_;
     std::vector<classlib::ComPtr<CYmrSafeArrayObj>> loans_;

@@ -43,6 +43,7 @@ public:
         CheckStackLimit();
         classlib::UniqueVariant converted = CallMember(object, id, kind, result != nullptr);
         holders_.WriteBackAll();
+        holders_.DestroyAll();
         if (result) *result = converted.release();
     }
 

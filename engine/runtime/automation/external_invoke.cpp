@@ -73,11 +73,6 @@ void InvokeExternalDispatch(IDispatch& object, DISPID id, DispatchKind kind, CAr
                             ValueRecord& result) {
     ByRefArgList holders;
     MoveVariantToValue(result, Call(object, id, kind, arguments, holders));
-    if (result.Is(TypeCode::Reference)) {
-        // The callee has handed back an array that it was given by reference.
-        ResolveValue(result, kDeferredMask);
-        MakeValueOwned(result);
-    }
     holders.WriteBackAll();
 }
 

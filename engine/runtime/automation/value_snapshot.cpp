@@ -54,7 +54,6 @@ bool AreIdentical(const ValueRecord& a, const ValueRecord& b) {
         case Binary: return std::ranges::equal(a.binary.View(), b.binary.View());
         case Array: return AreArraysIdentical(ArrayOf(a), ArrayOf(b));
         case AssocArray: return AreAssocsIdentical(AssocOf(a), AssocOf(b));
-        case Reference: return a.reference.target == b.reference.target;
         default: return false;
     }
 }

@@ -117,7 +117,8 @@ void ReadByReference(ValueRecord& value, const VARIANT& variant, ByRefArgList* h
         ReadData(target, type, variant.byref);
     }
 
-    if (holders) {
+    // A container that the engine has lent out comes back as a reference already.
+    if (holders && !target.Is(TypeCode::Reference)) {
         MakeReferenceValue(value, holders->AddIncoming(type, variant.byref, std::move(target)));
     } else {
         MoveValueRaw(value, target);
@@ -185,6 +186,11 @@ bool IsContainer(const ValueRecord& value) {
 
 void VariantToValue(ValueRecord& value, const VARIANT& variant) {
     ReadVariant(value, variant, nullptr);
+    if (value.Is(TypeCode::Reference)) {
+        // A container that the engine has lent out: the value may be kept for longer than its variable lives.
+        ResolveValue(value, kDeferredMask);
+        MakeValueOwned(value);
+    }
 }
 
 void MoveVariantToValue(ValueRecord& value, UniqueVariant variant) {

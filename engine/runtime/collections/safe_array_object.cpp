@@ -62,12 +62,15 @@ void CYmrSafeArrayObj::Lock(SAFEARRAY* array) {
 void CYmrSafeArrayObj::EndLoan(StillNeeded stillNeeded) {
     const auto borrowed = std::move(array_);
     if (stillNeeded == StillNeeded::No) return;
-    RaiseIfFailed(SafeArrayCopy(borrowed.get(), owned_.put()));
+    if (const HRESULT status = SafeArrayCopy(borrowed.get(), owned_.put()); FAILED(status)) {
+        loss_ = status;
+        RaiseHresultError(status);
+    }
     Lock(owned_.get());
 }
 
 std::span<const SAFEARRAYBOUND> CYmrSafeArrayObj::Bounds() const {
-    if (!array_) return {};
+    if (!array_) RaiseHresultError(loss_);
     return {array_->rgsabound, array_->cDims};
 }
 

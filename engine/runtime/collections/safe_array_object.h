@@ -23,7 +23,8 @@ public:
     const classlib::CRuntimeClass& GetRuntimeClass() const override { return kRuntimeClass; }
 
     enum class StillNeeded { No, Yes };
-    /// Lets go of the borrowed array, however it ends. The object goes on with a copy, or else empty.
+    /// Lets go of the borrowed array, however it ends. If it is still needed, the object goes on with a copy;
+    /// when that cannot be made, the failure is raised now and at every later use.
     void EndLoan(StillNeeded stillNeeded);
 
     /// Of all dimensions together.
@@ -48,7 +49,8 @@ private:
     classlib::AppLock appLock_;
     VARTYPE elementType_;
     classlib::UniqueSafeArray owned_;
-    std::unique_ptr<SAFEARRAY, Unlocker> array_;  ///< Null once the object is empty.
+    std::unique_ptr<SAFEARRAY, Unlocker> array_;  ///< Null when a loan has ended without a copy.
+    HRESULT loss_ = E_UNEXPECTED;                 ///< Why there is no array.
 };
 
 }  // namespace engine::runtime

@@ -200,6 +200,26 @@ TEST_F(DispatchBridge, BorrowsTheCallersArrayOnlyForTheCall) {
     EXPECT_EQ(Enumerate(*keptArray.object), L"99 2");
 }
 
+TEST_F(DispatchBridge, ReportsAKeptArrayThatItCannotCopy) {
+    object.Define(L"KeepAndFail", [this](CArgFrame& arguments, ValueRecord&) {
+        Call(object, L"Keep", arguments[0]);
+        RaiseRuntimeError(EngineError::InvalidValue);
+    });
+    const UniqueVariant array = IntegerArrayVariant(0, {1});
+    constexpr ULONG kMoreThanFitsInMemory = 0x3F000000;
+    const classlib::ScopedValue claimedSize{array.parray->rgsabound[0].cElements, kMoreThanFitsInMemory};
+
+    EXPECT_EQ(Dispatch(object, L"PutFirst", {array}).status, S_OK) << "what is not kept is not copied";
+    for (const std::wstring member : {L"Keep", L"KeepAndFail"}) {
+        const DispatchOutcome outcome = Dispatch(object, member.c_str(), {array});
+        EXPECT_EQ(outcome.status, DISP_E_EXCEPTION);
+        EXPECT_EQ(outcome.code == E_OUTOFMEMORY, member == L"Keep");
+        EXPECT_EQ(array.parray->cLocks, 0u);
+        EXPECT_ENGINE_ERROR(OutOfMemory, Call(*kept.object, L"Count"));
+        EXPECT_ENGINE_ERROR(OutOfMemory, Enumerate(*kept.object));
+    }
+}
+
 TEST_F(DispatchBridge, LeaksNothingWhenMemoryRunsOut) {
     // A failure replaces the texts of the error before it, so the count starts after one that owns none.
     Dispatch(object, L"Blame", {I4(0)});
@@ -242,13 +262,15 @@ TEST_F(DispatchBridge, ServesAScriptInAnotherProcess) {
         unknown = Null
         server.Keep unknown
         server.Keep numbers
-        Say IsNull(unknown) & " " & IsArray(numbers) & " " & server.Kept.Item(1)
+        last = 1
+        Say IsNull(unknown) & " " & IsArray(numbers) & " " & server.Kept.Item(last)
         server.Keep "assigned"
         server.Assign numbers
         Say numbers
 
         Set failure = server.NewError
-        failure.Message = "out of paper"
+        complaint = "out of paper"
+        failure.Message = complaint
         failure.Code = &H80040201
         On Error Resume Next
         failure.Raise

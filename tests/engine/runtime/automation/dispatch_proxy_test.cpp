@@ -131,6 +131,26 @@ TEST_F(DispatchProxy, LendsAnArrayVariableAndLeavesASnapshotWithWhoeverKeepsIt) 
     }
 }
 
+TEST_F(DispatchProxy, TakesALentArrayBackWhileTheCallRuns) {
+    FakeEngineObject callback;
+    callback.Define(L"Second", [](CArgFrame& arguments, ValueRecord& result) {
+        ValueHolder element = ReferenceTo(*arguments[0].reference.target);
+        AppendSubscriptGroup(element, 1)[0].SetInt32(2);
+        DuplicateValueResolved(result, element, kDeferredMask);
+    });
+    ValueHolder kept;
+    outside.Define(L"Relay", [&](const OutsideCall& call) {
+        VariantToValue(kept, call[0]);
+        call.result =
+            Dispatch(callback, L"Second", {Variant(VT_BYREF | VT_VARIANT, &call[0])}).result.release();
+        return S_OK;
+    });
+    ValueHolder table = Assoc(Integer(2), String(L"two"));
+    EXPECT_EQ(Contents(Call(*proxy, L"Relay", ReferenceTo(table))), L"two");
+    ClearValue(table);
+    EXPECT_EQ(Contents(kept), L"{2:two}");
+}
+
 TEST_F(DispatchProxy, LeaksNothingWhenMemoryRunsOut) {
     outside.Define(L"Change", [](const OutsideCall& call) {
         *call[0].pvarVal = TextVariant(L"changed").release();
