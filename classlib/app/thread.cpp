@@ -28,8 +28,8 @@ bool CWinThread::Start() {
     return true;
 }
 
-bool CWinThread::WaitForEnd() const {
-    return WaitForSingleObject(thread_.get(), INFINITE) == WAIT_OBJECT_0;
+bool CWinThread::WaitForEnd(DWORD milliseconds) const {
+    return WaitForSingleObject(thread_.get(), milliseconds) == WAIT_OBJECT_0;
 }
 
 void CWinThread::Run() {

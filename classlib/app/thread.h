@@ -26,8 +26,8 @@ public:
     /// Starts the thread and waits until its `InitInstance` has answered, so that whatever that sets up can
     /// be used at once. False when the system refuses the thread.
     bool Start();
-    /// Waits, without a time limit, for the end of a thread that was started.
-    bool WaitForEnd() const;
+    /// Waits for the end of a thread that was started. False when the time runs out.
+    bool WaitForEnd(DWORD milliseconds = INFINITE) const;
 
     virtual BOOL InitInstance() { return TRUE; }
     /// The message loop.

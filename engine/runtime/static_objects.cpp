@@ -8,7 +8,10 @@
 #include "engine/runtime/collections/safe_array_object.h"
 #include "engine/runtime/collections/value_objects.h"
 #include "engine/runtime/environment/engine_environment.h"
+#include "engine/runtime/evaluation/running_macro.h"
+#include "engine/runtime/macro_engine/macro_engine.h"
 #include "engine/runtime/objects/error_object.h"
+#include "engine/runtime/structures/structure_object.h"
 #include "engine/values/state/runtime_services.h"
 
 namespace engine::runtime {
@@ -33,17 +36,19 @@ constexpr classlib::CRuntimeClass kExceptionClass{"CYmrException"};
 classlib::ClassRegistration exceptionClass{kExceptionClass};
 
 AutomationServicesForValues automationServices;
+RunningMacroService runningMacro;
+StructureService structures;
 
 }  // namespace
 
-CEngineEnvironment detail::rootEnvironment{CEngineEnvironment::InitCallback{}};
+CEngineEnvironment detail::rootEnvironment{MacroEngineStartupCallback};
 
 namespace {
 
 classlib::ClassRegistration automationClasses[] = {
-    CYmrArrayObj::kRuntimeClass,     CYmrFArrayObj::kRuntimeClass, CYmrDataObj::kRuntimeClass,
-    CYmrSafeArrayObj::kRuntimeClass, CYmrErrorObj::kRuntimeClass,  CYmrRefArrayObj::kRuntimeClass,
-    CYmrEnumDispatch::kRuntimeClass,
+    CYmrArrayObj::kRuntimeClass,     CYmrFArrayObj::kRuntimeClass,    CYmrDataObj::kRuntimeClass,
+    CYmrSafeArrayObj::kRuntimeClass, CYmrErrorObj::kRuntimeClass,     CYmrRefArrayObj::kRuntimeClass,
+    CYmrObject::kRuntimeClass,       CYmrEnumDispatch::kRuntimeClass,
 };
 
 }  // namespace

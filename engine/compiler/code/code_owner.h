@@ -81,6 +81,7 @@ public:
     virtual StorageSizes MeasureStorage() const { return {}; }
 
     void SetTypeTable(StructTypeTable types) noexcept { types_ = std::move(types); }
+    StructTypeTable TakeTypeTable() noexcept { return std::move(types_); }
     const StructTypeTable& GetTypeTable() const { return types_; }
 
     /// The module's constants of type associative array. They lie in the unit's arena.

@@ -7,6 +7,7 @@
 #include "engine/runtime/automation/boundary.h"
 #include "engine/runtime/automation/by_ref_arguments.h"
 #include "engine/runtime/automation/variant_conversion.h"
+#include "engine/runtime/macro_engine/macro_engine.h"
 #include "engine/values/errors/stack_limit.h"
 #include "engine/values/stack/arg_frame.h"
 
@@ -121,6 +122,7 @@ HRESULT InvokeEngineObject(IEngineObject& object, DISPID id, WORD flags, const D
         return S_OK;
     });
     if (SUCCEEDED(status)) return S_OK;
+    StoreLastErrorObject();
     if (badArgument) *badArgument = call.BlamedArgument();
     return ErrorToExcepInfo(exception);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "classlib/owners.h"
 #include "engine/values/memory/heap.h"
 
 namespace engine::runtime {
@@ -83,6 +84,30 @@ void CEngineTypeInfo::ReleaseFuncDesc(FUNCDESC* function) {
 
 void CEngineTypeInfo::ReleaseVarDesc(VARDESC* variable) {
     FreeBytes(variable);
+}
+
+HRESULT CEngineTypeInfo::GetDocumentation(MEMBERID id, BSTR* name, BSTR* text, DWORD* helpContext,
+                                          BSTR* helpFile) {
+    if (text) *text = nullptr;
+    if (helpContext) *helpContext = 0;
+    if (helpFile) *helpFile = nullptr;
+    classlib::UniqueBstr found;
+    UINT count = 0;
+    const HRESULT status = GetNames(id, found.put(), 1, &count);
+    if (name) *name = found.release();
+    return status;
+}
+
+HRESULT CEngineTypeInfo::CopyNames(std::span<const CountedString* const> names, std::span<BSTR> copies,
+                                   UINT& count) noexcept {
+    for (count = 0; count < std::min(names.size(), copies.size()); ++count) {
+        const CountedString* name = names[count];
+        copies[count] = name ? SysAllocStringLen(name->Units(), name->Length()) : nullptr;
+        if (copies[count] || !name) continue;
+        while (count > 0) SysFreeString(std::exchange(copies[--count], nullptr));
+        return E_OUTOFMEMORY;
+    }
+    return S_OK;
 }
 
 HRESULT CEngineTypeInfo::Invoke(void* instance, MEMBERID id, WORD flags, DISPPARAMS* parameters,

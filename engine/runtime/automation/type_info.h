@@ -9,6 +9,7 @@
 #include "classlib/win32.h"
 #include "engine/runtime/objects/counted_object.h"
 #include "engine/values/record/type_word.h"
+#include "engine/values/text/string_layout.h"
 
 namespace engine {
 
@@ -46,8 +47,8 @@ VARTYPE VarTypeOf(TypeCode code);
 /// Pointers are followed. A type that the engine does not have gives TypeCode::Reserved26.
 TypeCode TypeCodeOf(const TYPEDESC& type);
 
-/// A dispatch type without functions and variables. A derived class supplies BuildAttributeRecord, GetNames,
-/// GetIDsOfNames and GetDocumentation, and the builder of the records that it has; like every COM method,
+/// A dispatch type without functions and variables. A derived class supplies BuildAttributeRecord, GetNames
+/// and GetIDsOfNames, and the builder of the records that it has; like every COM method,
 /// none of them may throw.
 class CEngineTypeInfo : public CountedObject<CEngineTypeInfo, IEngineTypeInfo> {
 public:
@@ -61,6 +62,9 @@ public:
     void __stdcall ReleaseTypeAttr(TYPEATTR* attributes) override;
     void __stdcall ReleaseFuncDesc(FUNCDESC* function) override;
     void __stdcall ReleaseVarDesc(VARDESC* variable) override;
+    /// A member has nothing but the first of its names.
+    HRESULT __stdcall GetDocumentation(MEMBERID id, BSTR* name, BSTR* text, DWORD* helpContext,
+                                       BSTR* helpFile) override;
     /// The instance's own IDispatch::Invoke.
     HRESULT __stdcall Invoke(void* instance, MEMBERID id, WORD flags, DISPPARAMS* parameters, VARIANT* result,
                              EXCEPINFO* exception, UINT* badArgument) override;
@@ -93,6 +97,10 @@ protected:
         WORD alignment = 1;
         std::uint32_t memberCount = 0;
     };
+
+    /// Ends a GetNames: copies as many of the names as there is room for, or after a failure none.
+    static HRESULT CopyNames(std::span<const CountedString* const> names, std::span<BSTR> copies,
+                             UINT& count) noexcept;
 
     // Each fills the record with one new block, or answers E_OUTOFMEMORY.
     static HRESULT MakeAttributeRecord(const TypeFacts& facts, AttributeRecord& record) noexcept;

@@ -22,6 +22,9 @@ public:
         return 0;
     }
 
+    /// Whether anyone holds a reference besides the caller.
+    bool IsShared() const { return references_ > 1; }
+
 protected:
     CountedObject() = default;
     ~CountedObject() = default;

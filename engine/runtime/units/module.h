@@ -83,6 +83,8 @@ protected:
     explicit Module(ModuleVariables* variables) : variables_(variables), values_(variables) {}
     ~Module() = default;
 
+    /// From now on the module has these variables in place of its own.
+    void ShareVariables(ModuleVariables& variables) noexcept { variables_ = values_ = &variables; }
     /// Ends the effect of BindModuleVariableDeclarations.
     void UseOwnValues() noexcept { values_ = variables_; }
 

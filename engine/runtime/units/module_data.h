@@ -2,6 +2,8 @@
 // in an arena of its own and outlive the fragment that first used them.
 #pragma once
 
+#include <forward_list>
+
 #include "classlib/com_ptr.h"
 #include "engine/runtime/objects/counted_object.h"
 #include "engine/runtime/units/module.h"
@@ -26,12 +28,15 @@ public:
 
     ModuleVariables& Variables() { return variables_; }
     compiler::NameStorage VariableNames() { return {names_, arena_}; }
+    /// Room for the types of a module that declares variables here, and may go before they do.
+    StructTypeTable& AddTypeTable() { return typeTables_.emplace_front(); }
     /// Only when no fragment's code refers to them any more.
     void ClearVariables() noexcept;
 
 private:
     CEngineEnvironment& engine_;
     std::uint32_t optionWord_;
+    std::forward_list<StructTypeTable> typeTables_;
     Arena arena_;
     NamePool names_;
     ModuleVariables variables_;
