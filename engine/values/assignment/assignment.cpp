@@ -80,7 +80,7 @@ void AssignToGroups(const ReferencePayload& reference, ValueRecord& value) {
     if (container->type.Has(kObjectBit | kExpressionBit)) return AssignToItem(*container, group, left, value);
 
     const bool isArray = container->Is(TypeCode::Array);
-    if (!IsSettledFor(*container, value) && (!isArray || left == 1)) {
+    if ((!isArray || left == 1) && !IsSettledFor(*container, value)) {
         ValueHolder settled;
         SettleValue(settled, value, *container);
         AssignToGroups(reference, settled);
@@ -94,8 +94,10 @@ void AssignToGroups(const ReferencePayload& reference, ValueRecord& value) {
 }
 
 void AssignToReference(const ReferencePayload& reference, ValueRecord& value) {
-    if (reference.subscripts) return AssignToGroups(reference, value);
-    AssignToVariable(*reference.target, value);
+    const SubscriptBlock* block = reference.subscripts;
+    if (!block) return AssignToVariable(*reference.target, value);
+    if (block->groupCount == 1) return SubscriptPut(*reference.target, block->First()->Values(), value);
+    AssignToGroups(reference, value);
 }
 
 /// A method cannot be written to, but what it returns may.

@@ -24,11 +24,14 @@ ValueRecord* FindEntry(ValueRecord& container, Subscripts keys) {
     return selected;
 }
 
+[[gnu::noinline]] ValueRecord* FindByIndirectKeys(ValueRecord& container, Subscripts subscripts) {
+    return FindElement(container, DirectKeys(subscripts).Values());
+}
+
 }  // namespace
 
 ValueRecord* FindElement(ValueRecord& container, Subscripts subscripts) {
-    if (!AreDirect(subscripts)) [[unlikely]]
-        return FindElement(container, DirectKeys(subscripts).Values());
+    if (!AreDirect(subscripts)) return FindByIndirectKeys(container, subscripts);
     if (container.Is(TypeCode::Array)) return ArrayElementAt(ArrayOf(container), subscripts);
     if (container.Is(TypeCode::AssocArray)) return FindEntry(container, subscripts);
     RaiseRuntimeError(EngineError::TypeMismatch);

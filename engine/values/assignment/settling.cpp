@@ -47,8 +47,8 @@ ValueHolder WithDirectKeys(const ReferencePayload& reference, const SubscriptLis
     return copy;
 }
 
-bool IsSettledFor(const ValueRecord& container, const ValueRecord& value) {
-    return !value.type.IsDeferred() && !OwningMayRunCode(value) && !NeedsDefaultProperty(container, value);
+bool detail::StoringMayRunCode(const ValueRecord& container, const ValueRecord& value) {
+    return value.type.IsDeferred() || OwningMayRunCode(value) || NeedsDefaultProperty(container, value);
 }
 
 void SettleValue(ValueRecord& settled, ValueRecord& value, const ValueRecord& container) {

@@ -5,7 +5,6 @@
 // Only arrays and associative arrays need this. A collection object takes its subscripts as they are.
 #pragma once
 
-#include <algorithm>
 #include <cstdint>
 
 #include "engine/values/record/subscript_block.h"
@@ -14,7 +13,9 @@
 namespace engine {
 
 inline bool AreDirect(Subscripts keys) {
-    return std::ranges::none_of(keys, [](const ValueRecord& key) { return key.type.IsIndirect(); });
+    TypeMask bits = 0;
+    for (const ValueRecord& key : keys) bits |= key.type.bits;
+    return (bits & kIndirectMask) == 0;
 }
 
 /// The same for `groupCount` groups, from `group` on.
@@ -41,8 +42,15 @@ private:
 ValueHolder WithDirectKeys(const ReferencePayload& reference, const SubscriptList* first,
                            std::uint32_t groupCount);
 
+namespace detail {
+bool StoringMayRunCode(const ValueRecord& container, const ValueRecord& value);
+}
+
 /// Whether the value can be stored into an element or entry of the container without running any code.
-bool IsSettledFor(const ValueRecord& container, const ValueRecord& value);
+inline bool IsSettledFor(const ValueRecord& container, const ValueRecord& value) {
+    return !value.type.Has(kPointerBit | kExpressionBit) || !detail::StoringMayRunCode(container, value);
+}
+
 /// Fills `settled`, which comes in nil, with an owned form of the value, of the same assignment kind. If that
 /// ran code, the container may have changed so that IsSettledFor is still false.
 void SettleValue(ValueRecord& settled, ValueRecord& value, const ValueRecord& container);

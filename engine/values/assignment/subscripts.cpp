@@ -44,11 +44,18 @@ void PutIntoExpression(const ValueRecord& expression, Subscripts subscripts, Val
 
 /// The put into an array, an associative array or a variable that is about to become one.
 void PutElement(ValueRecord& container, Subscripts subscripts, ValueRecord& value) {
+    if (!IsSettledFor(container, value)) [[unlikely]] {
+        ValueHolder settled;
+        SettleValue(settled, value, container);
+        return PutElement(container, subscripts, settled);
+    }
+
     // The value may be the container or a part of it, so it is secured before the container changes.
     ValueHolder owned;
-    SettleValue(owned, value, container);
-    if (!AreDirect(subscripts)) return PutElement(container, DirectKeys(subscripts).Values(), owned);
-    if (!IsSettledFor(container, owned)) return PutElement(container, subscripts, owned);
+    MoveValue(owned, value);
+    owned.assignKind = value.AssignmentKind();
+    if (!AreDirect(subscripts)) [[unlikely]]
+        return PutElement(container, DirectKeys(subscripts).Values(), owned);
 
     ValueHolder displaced;
     StoreValue(container.Is(TypeCode::Array) ? RequireElement(container, subscripts)
@@ -102,8 +109,10 @@ void SubscriptPut(ValueRecord& container, Subscripts subscripts, ValueRecord& va
 }
 
 void GetSubscripted(const ValueRecord& container, Subscripts subscripts, ValueRecord& result) {
-    if (container.type.IsContainer() && !AreDirect(subscripts)) {
-        return GetSubscripted(container, DirectKeys(subscripts).Values(), result);
+    if (container.type.IsContainer()) {
+        // Looking an element up changes no value; it only gives a typed one its first.
+        CopyValue(result, RequireElement(const_cast<ValueRecord&>(container), subscripts));
+        return;
     }
     ValueHolder resolved = ResolveContainer(container, subscripts);
     if (resolved.type.IsEngineObject()) {

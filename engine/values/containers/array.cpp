@@ -148,15 +148,12 @@ void Rebuild(ArrayValue& array, const TypeDescriptor& shape, uint32_t spare) {
 
 ValueRecord* ArrayElementAt(const ArrayValue& array, std::span<const ValueRecord> subscripts) {
     if (!array.shape || subscripts.size() != array.shape->dimensionCount) return nullptr;
+    const ArrayBound* bound = array.shape->Bounds().data();
     uint32_t index = 0;
-    for (size_t dimension = 0; dimension < subscripts.size(); ++dimension) {
-        // The conversion may run a macro that resizes the array, so the shape is read afresh after it.
-        const int32_t subscript = ValueAsInt32(subscripts[dimension]);
-        const Bounds bounds = BoundsOf(array);
-        if (dimension >= bounds.size() || !AdvanceFlatIndex(index, bounds[dimension], subscript))
-            return nullptr;
+    for (const ValueRecord& subscript : subscripts) {
+        if (!AdvanceFlatIndex(index, *bound++, ValueAsInt32(subscript))) return nullptr;
     }
-    return index < array.count ? &GetArrayElement(array, index) : nullptr;
+    return &GetArrayElement(array, index);
 }
 
 UniqueBlock<TypeDescriptor> MakeArrayShape(Bounds bounds, const TypeDescriptor* element) {

@@ -69,7 +69,7 @@ inline ValueRecord* ArrayElementAt(const ArrayValue& array, int32_t subscript) {
     return ArrayElementAt(array, std::span<const int32_t>{&subscript, 1});
 }
 
-/// The same for subscripts of any type that converts to an integer.
+/// The same for direct subscripts of any type that converts to an integer.
 ValueRecord* ArrayElementAt(const ArrayValue& array, std::span<const ValueRecord> subscripts);
 
 // Creation. These overwrite a payload that owns nothing, and leave it empty when they fail. A shape with
