@@ -35,11 +35,13 @@ function(rivo_add_dll name file_name)
     target_link_libraries(${name} PRIVATE ${arg_LINK})
 endfunction()
 
+set(RIVO_RUNTIME_DLLS libgcc_s_dw2-1.dll libstdc++-6.dll libwinpthread-1.dll)
+
 # rivo_share_runtime(TARGET...)
 # Modules that catch each other's exceptions must use one unwinder: the compiler's run-time DLLs.
 function(rivo_share_runtime)
     set_target_properties(${ARGN} PROPERTIES RIVO_SHARED_RUNTIME ON)
-    foreach(dll libgcc_s_dw2-1.dll libstdc++-6.dll libwinpthread-1.dll)
+    foreach(dll IN LISTS RIVO_RUNTIME_DLLS)
         execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
                         OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE)
         file(COPY ${path} DESTINATION ${CMAKE_RUNTIME_OUTPUT_DIRECTORY} FOLLOW_SYMLINK_CHAIN)

@@ -4,6 +4,7 @@
 
 #include "classlib/exception.h"
 #include "classlib/scope_exit.h"
+#include "classlib/ui/window.h"
 
 namespace classlib {
 namespace {
@@ -30,6 +31,11 @@ bool CWinThread::Start() {
 
 bool CWinThread::WaitForEnd(DWORD milliseconds) const {
     return WaitForSingleObject(thread_.get(), milliseconds) == WAIT_OBJECT_0;
+}
+
+void CWinThread::SetMainWindow(CWnd* window) {
+    mainWindow_ = window;
+    mainWindowHandle_ = window ? window->handle() : nullptr;
 }
 
 void CWinThread::Run() {

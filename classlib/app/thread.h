@@ -34,9 +34,11 @@ public:
     virtual void Run();
     virtual int ExitInstance() { return exitCode_; }
 
-    /// Any thread may ask.
     CWnd* mainWindow() const { return mainWindow_; }
-    void SetMainWindow(CWnd* window) { mainWindow_ = window; }
+    void SetMainWindow(CWnd* window);
+    /// The handle that the main window had when it was set. Other threads may ask for this, whereas the
+    /// object could go while they use it.
+    HWND mainWindowHandle() const { return mainWindowHandle_; }
 
 protected:
     /// Runs the whole life on the calling thread and answers the exit code.
@@ -45,7 +47,8 @@ protected:
 private:
     static unsigned __stdcall ThreadRoutine(void* object) noexcept;
 
-    std::atomic<CWnd*> mainWindow_ = nullptr;
+    CWnd* mainWindow_ = nullptr;
+    std::atomic<HWND> mainWindowHandle_ = nullptr;
     UniqueHandle initialised_;
     UniqueHandle thread_;
     int exitCode_ = 0;

@@ -9,6 +9,8 @@
 namespace classlib {
 namespace {
 
+constexpr wchar_t kDispatchMarshaller[] = L"{00020420-0000-0000-C000-000000000046}";
+
 std::wstring ProgramPath() {
     std::wstring path(UNICODE_STRING_MAX_CHARS, L'\0');
     path.resize(GetModuleFileNameW(nullptr, path.data(), path.size()));
@@ -27,7 +29,7 @@ void COleTemplateServer::ConnectTemplate(REFCLSID classId, const CSingleDocTempl
     template_ = &documentTemplate;
 }
 
-bool COleTemplateServer::UpdateRegistry() const {
+bool COleTemplateServer::UpdateRegistry(REFIID dispatchId) const {
     const std::wstring progId = template_->GetDocString(DocString::ProgId);
     const std::wstring typeName = template_->GetDocString(DocString::TypeName);
     const std::wstring classKey = L"CLSID\\" + GuidText(classId_);
@@ -38,6 +40,7 @@ bool COleTemplateServer::UpdateRegistry() const {
         {classKey + L"\\ProgID", progId},
         // Quoted, or a path with a space in it could start another program.
         {classKey + L"\\LocalServer32", L'"' + ProgramPath() + L'"'},
+        {L"Interface\\" + GuidText(dispatchId) + L"\\ProxyStubClsid32", kDispatchMarshaller},
     };
     return !progId.empty() && std::ranges::all_of(entries, [](const auto& entry) {
         return CRegKey::Create(HKEY_CLASSES_ROOT, entry.first.c_str()).WriteText(nullptr, entry.second);

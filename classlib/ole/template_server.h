@@ -12,8 +12,9 @@ public:
     /// The template must outlive the server.
     void ConnectTemplate(REFCLSID classId, const CSingleDocTemplate& documentTemplate);
 
-    /// Records the running program as the server of the class, under the template's programmatic id.
-    bool UpdateRegistry() const;
+    /// Records the running program as the server of the class, under the template's programmatic id, and
+    /// tells COM to carry the document's own dispatch interface between processes as it carries IDispatch.
+    bool UpdateRegistry(REFIID dispatchId) const;
 
     /// Offers the factory to COM, and withdraws it.
     bool Register();

@@ -1,0 +1,40 @@
+// R26VSKI gives the word processor preview images of its auto-style sets. Started by COM, it serves one
+// document object until that is released or the window that wants the images has gone. Started in any other
+// way, it registers itself and ends. The main thread only takes the client's calls; a worker thread does the
+// rendering.
+#pragma once
+
+#include <memory>
+
+#include "classlib/app/application.h"
+#include "classlib/ole/template_server.h"
+#include "styleimage/server/worker/worker_thread.h"
+
+namespace styleimage::server {
+
+class CRivoVSKIApp final : public classlib::CWinApp {
+public:
+    CRivoVSKIApp();
+
+    /// Null when there is no worker thread or it has no window.
+    CWorkFrame* GetWorkFrame() const { return worker_ ? worker_->GetFrame() : nullptr; }
+    /// Ends the server. Any thread may call it.
+    void CloseMainWindow() const;
+
+private:
+    BOOL InitInstance() override;
+    int ExitInstance() override;
+
+    classlib::OleSession ole_;
+    classlib::CSingleDocTemplate documentTemplate_;
+    classlib::COleTemplateServer templateServer_;
+    std::unique_ptr<CWorkerThread> worker_;
+};
+
+CRivoVSKIApp& GetApp();
+
+inline CWorkFrame* GetAppWorkFrame() {
+    return GetApp().GetWorkFrame();
+}
+
+}  // namespace styleimage::server
