@@ -24,10 +24,10 @@ ChildProcess::ChildProcess(const std::filesystem::path& program, const std::wstr
     const classlib::UniqueHandle thread{started.hThread};
 }
 
-std::optional<DWORD> ChildProcess::Wait(DWORD timeoutMs) const {
+std::optional<DWORD> WaitForExitCode(HANDLE process, DWORD timeoutMs) {
     DWORD exitCode = 0;
-    if (WaitForSingleObject(process_.get(), timeoutMs) != WAIT_OBJECT_0) return std::nullopt;
-    GetExitCodeProcess(process_.get(), &exitCode);
+    if (WaitForSingleObject(process, timeoutMs) != WAIT_OBJECT_0) return std::nullopt;
+    GetExitCodeProcess(process, &exitCode);
     return exitCode;
 }
 

@@ -11,6 +11,9 @@ namespace test {
 
 inline constexpr DWORD kPatienceMs = 60'000;
 
+/// The exit code of a process; nothing when it still runs after `timeoutMs`.
+std::optional<DWORD> WaitForExitCode(HANDLE process, DWORD timeoutMs);
+
 class ChildProcess {
 public:
     /// Starts `program`, a path or a name on the search path. Its output goes to `output` when one is given.
@@ -18,8 +21,9 @@ public:
                           HANDLE output = nullptr);
     ~ChildProcess() { Kill(); }
 
-    /// The exit code; nothing when the program still runs after `timeoutMs`.
-    std::optional<DWORD> Wait(DWORD timeoutMs = kPatienceMs) const;
+    std::optional<DWORD> Wait(DWORD timeoutMs = kPatienceMs) const {
+        return WaitForExitCode(handle(), timeoutMs);
+    }
     void Kill();
 
     DWORD id() const { return GetProcessId(process_.get()); }

@@ -1,0 +1,107 @@
+#include "classlib/ole/guid_text.h"
+#include "styleimage/client/object_model_ids.h"
+#include "tests/styleimage/server/served_test.h"
+#include "tests/support/registry_tree.h"
+
+namespace test {
+namespace {
+
+using Lifetime = ServedTest;
+
+TEST(Registration, NamesTheProgramAsTheServerOfItsProgrammaticId) {
+    const std::wstring classId = classlib::GuidText(styleimage::kServerClassId);
+    const std::wstring classKey = L"CLSID\\" + classId;
+    SHDeleteKeyW(HKEY_CLASSES_ROOT, L"R26VSKI.Document");
+    SHDeleteKeyW(HKEY_CLASSES_ROOT, classKey.c_str());
+
+    ASSERT_TRUE(RegisterServer());
+
+    EXPECT_EQ(GetValue(HKEY_CLASSES_ROOT, L"R26VSKI.Document", L""), Text(L"R26VSKI Document"));
+    EXPECT_EQ(GetValue(HKEY_CLASSES_ROOT, L"R26VSKI.Document\\CLSID", L""), Text(classId));
+    EXPECT_EQ(GetValue(HKEY_CLASSES_ROOT, classKey + L"\\ProgID", L""), Text(L"R26VSKI.Document"));
+    EXPECT_EQ(GetValue(HKEY_CLASSES_ROOT, classKey + L"\\LocalServer32", L""),
+              Text(L'"' + BuiltFile("R26VSKI.EXE").native() + L'"'));
+}
+
+TEST(Registration, WaitsForAClientWhenStartedForAutomation) {
+    const ChildProcess program(BuiltFile("R26VSKI.EXE"), L"/AUTOMATION");
+    EXPECT_TRUE(Eventually([] { return !HiddenWindows("RIVOVSKI").empty(); }));
+    EXPECT_FALSE(program.Wait(300));
+    EXPECT_TRUE(HiddenWindows("R26VSKI").empty());
+
+    CoInitialize(nullptr);
+    classlib::ComPtr<IDispatch> object;
+    CoCreateInstance(styleimage::kServerClassId, nullptr, CLSCTX_LOCAL_SERVER, IID_IDispatch,
+                     object.put_void());
+    EXPECT_EQ(HiddenWindows("R26VSKI").size(), 1u);
+    object.reset();
+    CoUninitialize();
+    EXPECT_EQ(program.Wait(), 0u);
+}
+
+TEST_F(Lifetime, EveryObjectHasAProcessOfItsOwn) {
+    ServerClient second;
+    EXPECT_NE(GetProcessId(second.process()), GetProcessId(server.process()));
+    second.Release();
+    EXPECT_EQ(second.WaitForExit(), 0u);
+
+    server.CreateAutoStyleImage(1, 0);
+    EXPECT_EQ(target.Take(1).size(), 1u);
+}
+
+TEST_F(Lifetime, AReleaseDuringAReplyEndsTheServerAfterThatReply) {
+    Stall();
+    server.StartCreateAutoStyleImage(1, 50, 0);
+    server.Release();
+    EXPECT_FALSE(server.WaitForExit(500));
+    EXPECT_EQ(rivo.Calls(L"Control.Deactivate"), L"");
+
+    target.Resume();
+    EXPECT_EQ(server.WaitForExit(), 0u);
+    EXPECT_EQ(target.Count(), 0u);
+}
+
+TEST_F(Lifetime, EndsWithoutRenderingWhenTheTargetGoesDuringWork) {
+    Stall();
+    server.StartCreateAutoStyleImage(1, 50, 0);
+    target.Close();
+    EXPECT_EQ(server.WaitForExit(), 0u);
+    EXPECT_EQ(rivo.Calls(L"Document.SelectAutoStyleSet"), L"Document.SelectAutoStyleSet(30583)\n");
+}
+
+TEST_F(Lifetime, TheWatchEndsAnIdleServerWhoseTargetHasGoneOrWasCleared) {
+    ImageTarget otherTarget;
+    ServerClient other;
+    other.SetTargetHwnd(otherTarget.handle());
+    other.SetTargetHwnd(0);
+    target.Close();
+    EXPECT_EQ(SendMessageW(server.MainFrame(), WM_QUERYENDSESSION, 0, 0), TRUE);
+    EXPECT_EQ(server.WaitForExit(), 0u);
+    EXPECT_EQ(other.WaitForExit(), 0u);
+}
+
+TEST_F(Lifetime, AScriptCanBeTheClient) {
+    const TempFolder folder;
+    WriteBytes(folder / "client.vbs",
+               "Set server = CreateObject(\"R26VSKI.Document\")\r\n"
+               "folder = WScript.Arguments(0)\r\n"
+               "server.SetFolderPath folder\r\n"
+               "server.setTargetHwnd WScript.Arguments(1)\r\n"
+               "server.CreateAutoStyleImage 5, 2\r\n"
+               "Set files = CreateObject(\"Scripting.FileSystemObject\")\r\n"
+               "Do Until files.FileExists(folder & \"\\delivered\") : Loop\r\n");
+    const ChildProcess script("cscript.exe", L"//nologo \"" + (folder / "client.vbs").native() + L"\" \"" +
+                                                 folder.path().native() + L"\" " +
+                                                 std::to_wstring(target.handle()));
+    const std::vector<Reply> replies = target.Take(1);
+    WriteBytes(folder / "delivered", "");
+
+    ASSERT_EQ(replies.size(), 1u);
+    EXPECT_EQ(replies[0].dataWord, 0x20005u);
+    EXPECT_EQ(replies[0].Description()[0], L"across sideways, user 5");
+    EXPECT_EQ(script.Wait(), 0u);
+    EXPECT_TRUE(Eventually([&] { return !IsWindow(replies[0].sender) && TempCopies().empty(); }));
+}
+
+}  // namespace
+}  // namespace test
