@@ -2,11 +2,13 @@
 // built in this order and torn down in the reverse one. The current error and the constant run states need no
 // building: they are ready before all of these, and the error outlives them.
 #include "classlib/cmd_target.h"
+#include "classlib/scope_exit.h"
+#include "engine/runtime/automation/collections/enum_dispatch.h"
+#include "engine/runtime/automation/collections/safe_array_object.h"
+#include "engine/runtime/automation/collections/value_objects.h"
+#include "engine/runtime/automation/dispatch_bridge.h"
 #include "engine/runtime/automation/dispatch_proxy.h"
 #include "engine/runtime/automation/enumerator_adaptor.h"
-#include "engine/runtime/collections/enum_dispatch.h"
-#include "engine/runtime/collections/safe_array_object.h"
-#include "engine/runtime/collections/value_objects.h"
 #include "engine/runtime/environment/engine_environment.h"
 #include "engine/runtime/evaluation/running_macro.h"
 #include "engine/runtime/macro_engine/macro_engine.h"
@@ -44,6 +46,9 @@ StructureService structures;
 CEngineEnvironment detail::rootEnvironment{MacroEngineStartupCallback};
 
 namespace {
+
+// Withdrawn before the root goes, so that a call that fails during the teardown makes no new MacroEngine.
+const classlib::ScopedValue lastErrorHook{failedCallHook, &StoreLastErrorObject};
 
 classlib::ClassRegistration automationClasses[] = {
     CYmrArrayObj::kRuntimeClass,     CYmrFArrayObj::kRuntimeClass,    CYmrDataObj::kRuntimeClass,

@@ -3,12 +3,12 @@
 #include <limits>
 #include <ranges>
 
+#include "engine/runtime/automation/collections/safe_array_object.h"
+#include "engine/runtime/automation/collections/value_objects.h"
 #include "engine/runtime/automation/ole_date.h"
 #include "engine/runtime/automation/value_snapshot.h"
 #include "engine/runtime/automation/variant_conversion.h"
-#include "engine/runtime/collections/safe_array_object.h"
-#include "engine/runtime/collections/value_objects.h"
-#include "engine/runtime/environment/teardown.h"
+#include "engine/runtime/objects/teardown.h"
 #include "engine/values/assignment/subscripts.h"
 #include "engine/values/calendar/calendar_conversions.h"
 #include "engine/values/conversion/conversions.h"

@@ -4,10 +4,10 @@
 #include <optional>
 #include <span>
 
-#include "engine/runtime/automation/boundary.h"
 #include "engine/runtime/automation/by_ref_arguments.h"
 #include "engine/runtime/automation/variant_conversion.h"
-#include "engine/runtime/macro_engine/macro_engine.h"
+#include "engine/runtime/objects/boundary.h"
+#include "engine/runtime/objects/engine_object_base.h"
 #include "engine/values/errors/stack_limit.h"
 #include "engine/values/stack/arg_frame.h"
 
@@ -108,8 +108,8 @@ private:
 
 }  // namespace
 
-HRESULT InvokeEngineObject(IEngineObject& object, DISPID id, WORD flags, const DISPPARAMS* parameters,
-                           VARIANT* result, EXCEPINFO* exception, UINT* badArgument) noexcept {
+HRESULT CEngineObjectBase::Invoke(DISPID id, REFIID, LCID, WORD flags, DISPPARAMS* parameters,
+                                  VARIANT* result, EXCEPINFO* exception, UINT* badArgument) {
     if (!IsWellFormed(parameters)) return E_INVALIDARG;
     IncomingCall call{*parameters};
     if (const std::optional<UINT> misplaced = call.FindMisplacedArgument()) {
@@ -118,11 +118,11 @@ HRESULT InvokeEngineObject(IEngineObject& object, DISPID id, WORD flags, const D
     }
 
     const HRESULT status = CallAtBoundary([&] {
-        call.Run(object, id, static_cast<DispatchKind>(flags), result);
+        call.Run(*this, id, static_cast<DispatchKind>(flags), result);
         return S_OK;
     });
     if (SUCCEEDED(status)) return S_OK;
-    StoreLastErrorObject();
+    if (failedCallHook) failedCallHook();
     if (badArgument) *badArgument = call.BlamedArgument();
     return ErrorToExcepInfo(exception);
 }

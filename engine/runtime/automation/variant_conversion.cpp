@@ -5,9 +5,9 @@
 #include <limits>
 
 #include "engine/runtime/automation/by_ref_arguments.h"
+#include "engine/runtime/automation/collections/safe_array_object.h"
+#include "engine/runtime/automation/collections/value_objects.h"
 #include "engine/runtime/automation/ole_date.h"
-#include "engine/runtime/collections/safe_array_object.h"
-#include "engine/runtime/collections/value_objects.h"
 #include "engine/runtime/objects/error_object.h"
 #include "engine/values/errors/current_error.h"
 #include "engine/values/objects/nothing.h"

@@ -2,8 +2,8 @@
 
 #include "engine/runtime/automation/object_creation.h"
 #include "engine/runtime/environment/list_values.h"
-#include "engine/runtime/environment/teardown.h"
 #include "engine/runtime/objects/engine_object_base.h"
+#include "engine/runtime/objects/teardown.h"
 #include "engine/values/text/name_hash.h"
 
 namespace engine::runtime {

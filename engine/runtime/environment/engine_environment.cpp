@@ -1,7 +1,7 @@
 #include "engine/runtime/environment/engine_environment.h"
 
 #include "engine/runtime/environment/macro_code.h"
-#include "engine/runtime/environment/teardown.h"
+#include "engine/runtime/objects/teardown.h"
 #include "engine/values/errors/fault_guard.h"
 #include "engine/values/objects/interface_ids.h"
 #include "engine/values/text/name_hash.h"

@@ -5,7 +5,7 @@
 
 #include "classlib/scope_exit.h"
 #include "engine/runtime/environment/list_values.h"
-#include "engine/runtime/environment/teardown.h"
+#include "engine/runtime/objects/teardown.h"
 #include "engine/values/text/name_hash.h"
 
 namespace engine::runtime {

@@ -4,7 +4,7 @@
 
 #include "engine/runtime/automation/object_creation.h"
 #include "engine/runtime/environment/list_values.h"
-#include "engine/runtime/environment/teardown.h"
+#include "engine/runtime/objects/teardown.h"
 
 namespace engine::runtime {
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/runtime/automation/boundary.h"
 #include "engine/runtime/faces/dispatch_module_unit.h"
+#include "engine/runtime/objects/boundary.h"
 
 namespace engine::runtime {
 

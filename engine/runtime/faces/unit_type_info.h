@@ -2,7 +2,7 @@
 #pragma once
 
 #include "classlib/com_ptr.h"
-#include "engine/runtime/automation/type_info.h"
+#include "engine/runtime/objects/type_info.h"
 
 namespace engine::runtime {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/runtime/automation/forwarding_type_info.h"
+#include "engine/runtime/objects/forwarding_type_info.h"
 #include "engine/values/errors/raise.h"
 #include "engine/values/objects/interface_ids.h"
 #include "engine/values/objects/standard_members.h"

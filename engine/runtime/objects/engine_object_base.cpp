@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/runtime/automation/boundary.h"
-#include "engine/runtime/automation/dispatch_bridge.h"
-#include "engine/runtime/automation/type_info.h"
+#include "engine/runtime/objects/boundary.h"
+#include "engine/runtime/objects/type_info.h"
 #include "engine/values/stack/arg_frame.h"
 #include "engine/values/text/name_hash.h"
 
@@ -34,11 +33,6 @@ HRESULT CEngineObjectBase::GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LC
         if (count > 1) FindArgumentIds({names, count}, locale, {ids, count});
         return S_OK;
     });
-}
-
-HRESULT CEngineObjectBase::Invoke(DISPID id, REFIID, LCID, WORD flags, DISPPARAMS* parameters,
-                                  VARIANT* result, EXCEPINFO* exception, UINT* badArgument) {
-    return InvokeEngineObject(*this, id, flags, parameters, result, exception, badArgument);
 }
 
 DISPID CEngineObjectBase::MemberIdByName(const wchar_t* name) {

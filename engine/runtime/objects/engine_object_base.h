@@ -17,7 +17,7 @@ public:
     HRESULT __stdcall GetTypeInfo(UINT index, LCID locale, ITypeInfo** info) override;
     /// The first name goes to MemberIdByName and the others to FindArgumentIds.
     HRESULT __stdcall GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID locale, DISPID* ids) override;
-    /// Calls InvokeMember through the dispatch bridge.
+    /// Calls InvokeMember. It is defined with the VARIANT conversions, in automation/dispatch_bridge.cpp.
     HRESULT __stdcall Invoke(DISPID id, REFIID, LCID, WORD flags, DISPPARAMS* parameters, VARIANT* result,
                              EXCEPINFO* exception, UINT* badArgument) override;
 

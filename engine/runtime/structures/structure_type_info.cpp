@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/runtime/automation/boundary.h"
+#include "engine/runtime/objects/boundary.h"
 #include "engine/runtime/structures/structure_object.h"
 #include "engine/values/text/name_hash.h"
 

@@ -3,7 +3,7 @@
 
 #include "classlib/com_ptr.h"
 #include "engine/compiler/code/struct_type_record.h"
-#include "engine/runtime/automation/type_info.h"
+#include "engine/runtime/objects/type_info.h"
 
 namespace engine::runtime {
 

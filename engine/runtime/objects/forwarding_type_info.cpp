@@ -1,6 +1,6 @@
-#include "engine/runtime/automation/forwarding_type_info.h"
+#include "engine/runtime/objects/forwarding_type_info.h"
 
-#include "engine/runtime/automation/boundary.h"
+#include "engine/runtime/objects/boundary.h"
 #include "engine/values/memory/heap.h"
 #include "engine/values/objects/interface_ids.h"
 

@@ -1,7 +1,7 @@
 // Type information from elsewhere, wrapped so that the engine can read its types as engine type codes.
 #pragma once
 
-#include "engine/runtime/automation/type_info.h"
+#include "engine/runtime/objects/type_info.h"
 
 namespace engine::runtime {
 

@@ -1,4 +1,4 @@
-#include "engine/runtime/automation/type_info.h"
+#include "engine/runtime/objects/type_info.h"
 
 #include <algorithm>
 #include <cstring>

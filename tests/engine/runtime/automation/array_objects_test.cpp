@@ -1,6 +1,7 @@
+#include "engine/runtime/automation/collections/enum_dispatch.h"
+#include "engine/runtime/automation/collections/value_objects.h"
 #include "engine/runtime/automation/variant_conversion.h"
-#include "engine/runtime/collections/enum_dispatch.h"
-#include "engine/runtime/collections/value_objects.h"
+#include "engine/runtime/macro_engine/macro_engine.h"
 #include "engine/values/calendar/calendar_types.h"
 #include "engine/values/objects/object_queries.h"
 #include "tests/support/allocation/counted_heap.h"
@@ -101,6 +102,7 @@ TEST(AssocObject, ReleasesAnEntryOnlyWhenTheChangeIsComplete) {
 }
 
 TEST(AssocObject, IsReleasedHoweverDeeplyOthersNestInIt) {
+    ClearLastErrorObject();  // That of an earlier failed call would lock the application too.
     ObjectPtr outermost = Wrap(Assoc());
     for (int depth = 0; depth < 50'000; ++depth) outermost = Wrap(Assoc(Integer(1), ObjectValue(*outermost)));
     outermost.reset();

@@ -1,8 +1,8 @@
-#include "engine/runtime/collections/value_objects.h"
+#include "engine/runtime/automation/collections/value_objects.h"
 
 #include "engine/runtime/automation/by_ref_arguments.h"
+#include "engine/runtime/automation/collections/enumerators.h"
 #include "engine/runtime/automation/value_transport.h"
-#include "engine/runtime/collections/enumerators.h"
 #include "engine/values/containers/array.h"
 #include "engine/values/containers/assoc_array.h"
 #include "engine/values/conversion/conversions.h"

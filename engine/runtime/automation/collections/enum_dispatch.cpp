@@ -1,7 +1,7 @@
-#include "engine/runtime/collections/enum_dispatch.h"
+#include "engine/runtime/automation/collections/enum_dispatch.h"
 
-#include "engine/runtime/automation/boundary.h"
 #include "engine/runtime/automation/variant_conversion.h"
+#include "engine/runtime/objects/boundary.h"
 #include "engine/runtime/objects/engine_object_base.h"
 #include "engine/values/objects/interface_ids.h"
 

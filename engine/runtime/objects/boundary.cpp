@@ -1,4 +1,4 @@
-#include "engine/runtime/automation/boundary.h"
+#include "engine/runtime/objects/boundary.h"
 
 #include "classlib/owners.h"
 

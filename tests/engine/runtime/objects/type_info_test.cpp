@@ -1,4 +1,4 @@
-#include "engine/runtime/automation/type_info.h"
+#include "engine/runtime/objects/type_info.h"
 
 #include "tests/support/allocation/counted_heap.h"
 #include "tests/support/automation/calls.h"

@@ -1,9 +1,9 @@
-#include "engine/runtime/collections/safe_array_object.h"
+#include "engine/runtime/automation/collections/safe_array_object.h"
 
 #include <vector>
 
+#include "engine/runtime/automation/collections/enumerators.h"
 #include "engine/runtime/automation/variant_conversion.h"
-#include "engine/runtime/collections/enumerators.h"
 #include "engine/runtime/objects/item_access.h"
 #include "engine/values/conversion/conversions.h"
 #include "engine/values/errors/raise.h"
