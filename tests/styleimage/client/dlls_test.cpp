@@ -27,6 +27,10 @@ std::set<int> OrdinalsOf(const wchar_t* dll) {
 }
 
 TEST(Dlls, ExportExactlyTheirOrdinals) {
+    EXPECT_EQ(OrdinalsOf(L"qvlaz.dll"),
+              (std::set{485, 484, 377, 378, 379, 162, 449, 450, 447, 452, 156, 154, 248,
+                        323, 307, 159, 160, 396, 70,  315, 279, 498, 286, 352, 306, 240,
+                        362, 339, 337, 409, 524, 48,  305, 354, 324, 325, 120, 489}));
     EXPECT_EQ(OrdinalsOf(L"qvmisc32.dll"), (std::set{16, 244, 216, 253, 184, 355}));
 }
 

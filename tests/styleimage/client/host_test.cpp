@@ -2,6 +2,7 @@
 #include "styleimage/client/invoke/global_calls.h"
 #include "styleimage/client/invoke/host_objects.h"
 #include "tests/styleimage/client/client_fixture.h"
+#include "tests/support/served_class.h"
 
 namespace test {
 namespace {
@@ -14,40 +15,6 @@ protected:
         ASSERT_TRUE(kAddDefinedObject(*GetEngineGlobalObject(), CStrHolder{name}.block, object.get()));
     }
     void LoadLibraryObject() { kAddLibrary(*GetEngineGlobalObject(), object.get(), &kAppLib); }
-};
-
-/// Serves one object in this process under a programmatic id.
-class InProcessClass final : public IClassFactory {
-public:
-    InProcessClass(const std::wstring& programmaticId, Recorder& object)
-        : key_(programmaticId), object_(object) {
-        CLSID classId;
-        wchar_t text[39];
-        CoCreateGuid(&classId);
-        StringFromGUID2(classId, text, std::size(text));
-        RegSetValueW(HKEY_CLASSES_ROOT, (key_ + L"\\CLSID").c_str(), REG_SZ, text, 0);
-        CoRegisterClassObject(classId, this, CLSCTX_INPROC_SERVER, REGCLS_MULTIPLEUSE, &cookie_);
-    }
-    ~InProcessClass() {
-        CoRevokeClassObject(cookie_);
-        RegDeleteTreeW(HKEY_CLASSES_ROOT, key_.c_str());
-    }
-
-    HRESULT __stdcall QueryInterface(REFIID id, void** object) override {
-        *object = id == IID_IUnknown || id == IID_IClassFactory ? this : nullptr;
-        return *object ? S_OK : E_NOINTERFACE;
-    }
-    ULONG __stdcall AddRef() override { return 1; }
-    ULONG __stdcall Release() override { return 1; }
-    HRESULT __stdcall CreateInstance(IUnknown*, REFIID id, void** object) override {
-        return object_.QueryInterface(id, object);
-    }
-    HRESULT __stdcall LockServer(BOOL) override { return S_OK; }
-
-private:
-    std::wstring key_;
-    Recorder& object_;
-    DWORD cookie_ = 0;
 };
 
 TEST_F(Host, ANamedObjectIsNullUntilItIsDefined) {
@@ -65,9 +32,8 @@ TEST_F(Host, ANamedObjectIsNullUntilItIsDefined) {
 TEST_F(Host, CachesEachWellKnownObjectUntilTheyAreReleased) {
     using enum HostObject;
     const std::pair<HostObject, const wchar_t*> rows[] = {
-        {Projects, L"Projects"},   {Windows, L"Windows"},        {Dialogs, L"Dialogs"},
-        {Timers, L"Timers"},       {ToolBars, L"ToolBars"},      {MenuBars, L"MenuBars"},
-        {StatusBar, L"StatusBar"}, {MacroEngine, L"MacroEngine"}};
+        {Projects, L"Projects"}, {Windows, L"Windows"},   {Dialogs, L"Dialogs"},    {Timers, L"Timers"},
+        {ToolBars, L"ToolBars"}, {MenuBars, L"MenuBars"}, {StatusBar, L"StatusBar"}};
     for (const auto& [which, name] : rows) {
         SCOPED_TRACE(testing::Message() << name);
         EXPECT_FALSE(GetHostObject(which));
@@ -78,6 +44,12 @@ TEST_F(Host, CachesEachWellKnownObjectUntilTheyAreReleased) {
     }
     ReleaseCachedObjects();
     for (const auto& row : rows) EXPECT_FALSE(GetHostObject(row.first));
+}
+
+TEST_F(Host, TheEngineDefinesItsOwnObject) {
+    const ObjectPtr macroEngine = GetHostObject(HostObject::MacroEngine);
+    ASSERT_FALSE(IsNullObject(macroEngine.get()));
+    EXPECT_EQ(macroEngine.get(), GetNamedObject(L"MacroEngine").get());
 }
 
 TEST_F(Host, FindsTheWorkPlaceAsAMemberAndTheLibraryAsLoaded) {
@@ -94,8 +66,8 @@ TEST_F(Host, FindsTheWorkPlaceAsAMemberAndTheLibraryAsLoaded) {
 
 TEST_F(Host, CreatesThePaperAndPrinterObjectsOnce) {
     EXPECT_FALSE(GetHostObject(HostObject::PrinterSetup));
-    const InProcessClass papers{L"QV.PaperInformations.1", recorder};
-    const InProcessClass printer{L"QV.PrinterSetup.1", other};
+    const ServedClass papers{"QV.PaperInformations.1", recorder, CLSCTX_INPROC_SERVER};
+    const ServedClass printer{"QV.PrinterSetup.1", other, CLSCTX_INPROC_SERVER};
     for (int round = 0; round < 2; ++round) {
         EXPECT_EQ(GetHostObject(HostObject::PaperInformations).get(), object.get());
         EXPECT_EQ(GetHostObject(HostObject::PrinterSetup).get(), DispatchToObject(&other).get());
@@ -139,6 +111,44 @@ TEST_F(Host, OnlyABreakPassesThroughGetElement) {
     EXPECT_EQ(ErrorNumberOf([&] { GetElement(empty, element, {Arg::Int32(1)}); }), kUserBreak);
     leaveBreakPending();
     EXPECT_EQ(GetElementChecked(empty, element, {Arg::Int32(1)}), ElementOutcome::Failed);
+}
+
+TEST_F(Host, CallsALibrarysMemberByItsName) {
+    LocalValue result;
+    EXPECT_EQ(ErrorNumberOf([&] { CallGlobalByName(L"size", &result, {Arg::Unknown(&other)}); }), 117);
+    EXPECT_GT(CallGlobalByNameChecked(L"size", nullptr), 0);
+
+    LoadLibraryObject();
+    recorder.Answer(42);
+    EXPECT_EQ(CallGlobalByNameChecked(L"size", &result, {Arg::Int32(1), Arg::String(L"a")}), 0);
+    EXPECT_EQ(ValueToInt32(result), 42);
+
+    recorder.Answer(other);
+    CArgFrame frame{{Arg::Boolean(true)}};
+    CallGlobalWithFrame("Size", nullptr, &frame);
+    CallGlobalWithFrame("Size", nullptr);
+    EXPECT_EQ(recorder.TakeCalls(), L"either 3(1,'a') either 3(true) either 3() ");
+}
+
+TEST_F(Host, CallsAnObjectOrAName) {
+    LoadLibraryObject();
+    recorder.Answer(42);
+    LocalValue callable, name, number, result;
+    MarshalArgument(callable, Arg::Object(object.get()));
+    MarshalArgument(name, Arg::String(L"size"));
+    MakeInt32Value(number, 1);
+
+    EXPECT_EQ(CallValueChecked(&callable, result, {Arg::Int32(1)}), 0);
+    EXPECT_EQ(ValueToInt32(result), 42);
+    EXPECT_TRUE(
+        CallWithValuesChecked(name, Arg::String(L"a"), {Arg::Int32(2), Arg::Int32(3), Arg::Int32(4)}));
+    EXPECT_EQ(recorder.TakeCalls(), L"either 0(1) either 3('a',2,3,4) ");
+
+    EXPECT_FALSE(CallWithValuesChecked(number, Arg::Unknown(&other), {Arg::Unknown(&other)}));
+    EXPECT_GT(CallValueChecked(&number, result), 0);
+    EXPECT_TRUE(result.IsNil());
+    EXPECT_EQ(CallValueChecked(nullptr, result), -1);
+    EXPECT_EQ(StatusThrownBy([&] { CallValue(nullptr, result); }), E_UNEXPECTED);
 }
 
 }  // namespace

@@ -26,7 +26,8 @@ void RunScriptHost(const std::filesystem::path& script, const std::filesystem::p
 }  // namespace
 
 std::string RunScript(IUnknown& server, const std::string& script) {
-    const ServedClass served{"RivoTest.Server" + std::to_string(GetCurrentProcessId()), server, CLSCTX_LOCAL_SERVER};
+    const ServedClass served{"RivoTest.Server" + std::to_string(GetCurrentProcessId()), server,
+                             CLSCTX_LOCAL_SERVER};
     const TempFolder folder;
     // The host says nothing about a script error, so only the marker shows that the script got through.
     WriteBytes(folder / "client.vbs",
