@@ -1,7 +1,6 @@
 // R26VSKI gives the word processor preview images of its auto-style sets. Started by COM, it serves one
 // document object until that is released or the window that wants the images has gone. Started in any other
-// way, it registers itself and ends. The main thread only takes the client's calls; a worker thread does the
-// rendering.
+// way, it registers itself and ends. The main thread only takes the client's calls; a worker renders.
 #pragma once
 
 #include <memory>

@@ -8,8 +8,7 @@
 namespace styleimage::server {
 
 class CRivoVSKIDoc final : public classlib::CDocument {
-    /// Queues the sets from `first` to `last` and then those before `first`; only `first` if `last` is
-    /// negative.
+    /// Queues `first` to `last` and then the sets before `first`; only `first` if `last` is negative.
     void StartCreateAutoStyleImage(LONG first, LONG last, LONG kind);
     /// Queues a set at the front, unless it is already waiting.
     void CreateAutoStyleImage(LONG setNumber, LONG kind);

@@ -1,6 +1,5 @@
 // A registry key with a direction: the exchange operations write when the key was opened for writing and read
-// otherwise, so one list of them can serve for both loading and saving. Every operation on a closed key
-// fails.
+// otherwise, so one list of them can serve for both loading and saving. On a closed key, all fail.
 #pragma once
 
 #include <optional>

@@ -1,6 +1,5 @@
 // The four kinds of preview. Each has its template document, which gives the page, and a sample that is
-// written into it: a title, a date, a signer and a body, in which every paragraph names the style that suits
-// it.
+// written into it: a title, a date, a signer and a body, whose paragraphs name their styles.
 #pragma once
 
 #include <array>
@@ -27,8 +26,7 @@ struct Sample {
     std::span<const SampleParagraph> body;
     bool kanjiDigits;  ///< Whether the date is written with them.
 
-    /// All paragraphs and an empty last one, each ended by a line feed. Without a user's name, a made-up one
-    /// signs.
+    /// All paragraphs and an empty last one, each ended by a line feed. The signer has a default.
     std::wstring Text(std::wstring_view date, std::wstring_view userName) const;
 };
 

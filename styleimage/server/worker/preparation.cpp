@@ -52,8 +52,7 @@ void SetDisplayOptions(const CDisplaySetupWrap& display, bool specialLayout) {
 
 }  // namespace
 
-/// A control whose preparation has failed stays, so its kind is not tried again until the queue has run
-/// empty.
+/// A control whose preparation has failed stays, so its kind is not tried again in this batch.
 bool CWorkFrame::EnsureControl(int kind) {
     CQVRivo& control = hosts_[kind].control;
     if (control.handle()) return true;

@@ -1,5 +1,4 @@
-// The host of one instance of the word processor's ActiveX control. A call that the control refuses is
-// thrown.
+// The host of one instance of the word processor's ActiveX control. A refused call throws.
 #pragma once
 
 #include "classlib/ole/control_window.h"

@@ -1,11 +1,9 @@
 // The hidden window of the worker thread, where all rendering happens. The main thread only changes the
 // queue, the target and the folder, under the frame's lock, and wakes the frame with a tick. Each tick serves
-// one request, with the lock released, and posts the next; the tick that finds the queue empty releases the
-// controls.
+// one request, with the lock released, and posts the next; an empty queue releases the controls.
 //
 // Only its own thread can take a message out of a window's queue, so ticks are not discarded by removing
-// them. At most one is ever waiting, and it counts only if the frame is still meant to be working when it
-// arrives.
+// them. At most one is ever waiting, and it counts only if the frame is still working when it arrives.
 //
 // work_frame.cpp has the queue and the ticks, preparation.cpp sets a control up, and rendering.cpp serves a
 // request with it.

@@ -1,6 +1,5 @@
 // An automation object of the fake. It records every call, lets the script spoil it, and leaves the rest to
-// the members it was given; a member that it was not given is only recorded. It may have one early-bound
-// interface too.
+// the members it was given; a member that it was not given is only recorded. It may be bound early too.
 #pragma once
 
 #include <functional>
