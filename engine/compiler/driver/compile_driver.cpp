@@ -5,6 +5,7 @@
 #include "engine/compiler/records/declaration_writer.h"
 #include "engine/values/errors/current_error.h"
 #include "engine/values/errors/error_place.h"
+#include "engine/values/errors/stack_limit.h"
 #include "engine/values/text/counted_string.h"
 
 namespace engine::compiler {
@@ -60,6 +61,14 @@ std::unique_ptr<SyntaxTree> Parse(CodeOwner& unit, const CompileSource& source) 
     return tree;
 }
 
+/// Stack exhaustion gets its place once the stack has unwound, which has to be while the compile is current.
+const Node* Generate(GeneratorContext& context, const SyntaxTree& tree) try {
+    return GenerateUnitCode(context, tree.Root());
+} catch (...) {
+    RestoreStackGuardPage();
+    throw;
+}
+
 /// The options to keep: those in force, and what the module's body has to have initialised.
 EngineOptions FinalOptions(ProcedureFlags bodyFlags) {
     EngineOptions options = CurrentEngineOptions();
@@ -77,7 +86,7 @@ classlib::ComPtr<ICompileResult> CompileModule(CodeOwner& unit, const CompileSou
     if (UsesResolver(source.mode)) context.resolver = GetNativeMemberResolver();
 
     const std::unique_ptr<SyntaxTree> tree = Parse(unit, source);
-    const Node* code = GenerateUnitCode(context, tree->Root());
+    const Node* code = Generate(context, *tree);
 
     classlib::ComPtr<ICompileResult> result;
     if (source.mode & ~kParseModeMask) {

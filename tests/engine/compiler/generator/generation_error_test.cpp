@@ -45,6 +45,11 @@ TEST(GenerationErrors, EachAtItsPlace) {
     }
 }
 
+TEST(GenerationErrors, AChainTooLongForTheStackHasItsLine) {
+    EXPECT_ENGINE_ERROR(StackExhausted, CompiledModule(L"f\n\n%a = %a" + Repeat(L"+%a", 100'000)));
+    EXPECT_EQ(engine::CurrentError().first.line, 3u);
+}
+
 TEST(GenerationErrors, AModeMustSuitItsUnit) {
     using namespace engine::compiler;
     EXPECT_ENGINE_ERROR(CannotExecute, NewModule()->Compile(L"1", kCompileExpression));
