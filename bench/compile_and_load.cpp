@@ -14,6 +14,8 @@ using namespace engine;
 using namespace engine::runtime;
 
 constexpr int kRuns = 7;
+constexpr int kFewestLines = 5000;
+constexpr int kMostLines = 50000;
 
 struct Shape {
     const char* name;
@@ -69,7 +71,13 @@ double BestTime(Fill fill) {
     return std::chrono::duration<double, std::micro>(best).count();
 }
 
-void Measure(const Shape& shape, int lines) {
+/// Microseconds for each line.
+struct LineTimes {
+    double compiling = 0;
+    double loading = 0;
+};
+
+LineTimes Measure(const Shape& shape, int lines) {
     const std::wstring source = MakeSource(shape, lines);
     const auto compile = [&](IUnit& unit) { unit.Compile(source.c_str(), compiler::kCompileModule); };
     CByteHolder image;
@@ -82,14 +90,42 @@ void Measure(const Shape& shape, int lines) {
     const double loading = BestTime([&](IUnit& unit) { unit.Load({image.length, image.bytes}); });
     std::printf("%-20s %6d %11.1f %8.2f %8.1f %8.2f %13.2f\n", shape.name, lines, compiling / 1000,
                 compiling / lines, loading / 1000, loading / lines, loading / compiling);
+    return {compiling / lines, loading / lines};
 }
+
+/// A row of the summary: of all shapes, the one with the highest ratio.
+class WorstCase {
+public:
+    void Consider(double time, double peerTime) {
+        if (time / peerTime <= time_ / peerTime_) return;
+        time_ = time;
+        peerTime_ = peerTime;
+    }
+
+    void Print(const char* what, const char* peer, int limit) const {
+        std::printf("result|%s|%.2f us|%s|%.2f us|%.2f|%d\n", what, time_, peer, peerTime_, time_ / peerTime_,
+                    limit);
+    }
+
+private:
+    double time_ = 0;
+    double peerTime_ = 1;
+};
 
 }  // namespace
 
 int main() {
     std::printf("%-20s %6s %11s %8s %8s %8s %13s\n", "module", "lines", "compile ms", "us/line", "load ms",
                 "us/line", "load/compile");
+    WorstCase compileGrowth, loadGrowth, loadShare;
     for (const Shape& shape : kShapes) {
-        for (const int lines : {5000, 15000, 50000}) Measure(shape, lines);
+        const LineTimes few = Measure(shape, kFewestLines);
+        const LineTimes many = Measure(shape, kMostLines);
+        compileGrowth.Consider(many.compiling, few.compiling);
+        loadGrowth.Consider(many.loading, few.loading);
+        loadShare.Consider(many.loading, many.compiling);
     }
+    compileGrowth.Print("compile a line of 50,000 (worst shape)", "a line of 5,000", 2);
+    loadGrowth.Print("load a line of 50,000 (worst shape)", "a line of 5,000", 2);
+    loadShare.Print("load a line of 50,000 (worst shape)", "compiling it", 1);
 }

@@ -48,10 +48,19 @@ make_profile 1
 save_start=$(best_ms save)
 peer_start=$(best_ms copy_and_export)
 
-echo "R26ENV /s against reg copy + reg export${RIVO_EMULATED:+ (both under emulation)}; the target is a ratio of 1.2 or less"
-printf '%8s %10s %8s %6s %10s %13s\n' values 'R26ENV ms' 'reg ms' ratio 'net ratio' 'net us/value'
+echo "R26ENV /s against reg copy + reg export${RIVO_EMULATED:+ (both under emulation)}"
 for values in 10000 20000 40000; do
     make_profile $values
-    echo "$values $(best_ms save) $(best_ms copy_and_export) $save_start $peer_start" |
-        awk '{ printf "%8d %10d %8d %6.2f %10.2f %13.0f\n", $1, $2, $3, $2 / $3, ($2 - $4) / ($3 - $5), ($2 - $4) * 1000 / $1 }'
-done
+    echo "$values $(best_ms save) $(best_ms copy_and_export)"
+done | awk -v save_start="$save_start" -v peer_start="$peer_start" '
+    BEGIN { printf "%8s %10s %8s %6s %10s %13s\n", "values", "R26ENV ms", "reg ms", "ratio", "net ratio", "net us/value" }
+    {
+        save[$1] = $2; peer[$1] = $3; each[$1] = ($2 - save_start) * 1000 / $1
+        printf "%8d %10d %8d %6.2f %10.2f %13.0f\n", $1, $2, $3, $2 / $3, ($2 - save_start) / ($3 - peer_start), each[$1]
+    }
+    END {
+        printf "result|R26ENV /s: 20,000 values|%d ms|reg copy + reg export|%d ms|%.2f|1.2\n",
+               save[20000], peer[20000], save[20000] / peer[20000]
+        printf "result|R26ENV /s: a value of 40,000|%d us|a value of 10,000|%d us|%.2f|2\n",
+               each[40000], each[10000], each[40000] / each[10000]
+    }'

@@ -54,6 +54,7 @@ void MeasureEnqueueing(test::ImageTarget& target, test::ServerClient& server) {
     server.CreateAutoStyleImage(1, 0);
     target.Take(1);
     std::printf("%10s %12s %16s\n", "requests", "enqueue ms", "us per request");
+    std::vector<double> perRequest;
     for (const int count : {4096, 16384, 65536}) {
         double best = 1e9;
         for (int run = 0; run < kRuns; ++run) {
@@ -63,9 +64,17 @@ void MeasureEnqueueing(test::ImageTarget& target, test::ServerClient& server) {
             best = std::min(best, MillisecondsSince(start));
             server.SetTargetHwnd(0);
         }
-        std::printf("%10d %12.2f %16.2f\n", count, best, 1000 * best / count);
+        perRequest.push_back(1000 * best / count);
+        std::printf("%10d %12.2f %16.2f\n", count, best, perRequest.back());
     }
+    std::printf("result|R26VSKI: enqueue a request of 65,536|%.2f us|a request of 4,096|%.2f us|%.2f|2\n",
+                perRequest.back(), perRequest.front(), perRequest.back() / perRequest.front());
     target.Resume();
+}
+
+void PrintGrowth(const char* what, const std::vector<std::size_t>& samples) {
+    std::printf("result|R26VSKI: %s after 9,000 images|%zu|after 1,000|%zu|%.2f|1.05\n", what, samples.back(),
+                samples.front(), static_cast<double>(samples.back()) / samples.front());
 }
 
 bool MeasureDelivery(test::ImageTarget& target, test::ServerClient& server) {
@@ -73,18 +82,22 @@ bool MeasureDelivery(test::ImageTarget& target, test::ServerClient& server) {
     for (int kind = 0; kind < kKinds; ++kind) server.StartCreateAutoStyleImage(1, kSetsOfEachKind, kind);
 
     std::printf("%10s %12s %16s\n", "delivered", "handles", "committed KB");
+    std::vector<std::size_t> handles, memory;
     for (std::size_t due = kSampleEvery / 2; due < kRequests; due += kSampleEvery) {
         test::Eventually([&] { return target.Count() >= due; });
-        std::printf("%10zu %12zu %16zu\n", due, HandleCount(server.process()),
-                    CommittedKilobytes(server.process()));
+        handles.push_back(HandleCount(server.process()));
+        memory.push_back(CommittedKilobytes(server.process()));
+        std::printf("%10zu %12zu %16zu\n", due, handles.back(), memory.back());
     }
     const std::vector<test::Reply> replies = target.Take(kRequests);
     const double elapsed = MillisecondsSince(start);
 
     std::set<DWORD> different;
     for (const test::Reply& reply : replies) different.insert(reply.dataWord);
-    std::printf("%zu requests, %zu replies, %zu different; %.2f ms for each image, its delivery included\n",
-                kRequests, replies.size(), different.size(), elapsed / kRequests);
+    std::printf("%zu requests, %zu replies, %zu different\n", kRequests, replies.size(), different.size());
+    std::printf("result|R26VSKI: an image, with its delivery|%.2f ms\n", elapsed / kRequests);
+    PrintGrowth("handles", handles);
+    PrintGrowth("committed KB", memory);
     return replies.size() == kRequests && different.size() == kRequests;
 }
 
