@@ -54,6 +54,11 @@ std::string PathOf(const FolderTreeNode& node) {
     return JoinPath(*node.folder, node.findData.cFileName);
 }
 
+/// Narrowing a name can put a separator into it: in code page 932 a yen sign becomes a backslash.
+bool StaysInFolder(std::string_view name) {
+    return name != "." && name != ".." && FindChar(name, '\\') == name.npos && FindChar(name, '/') == name.npos;
+}
+
 UniqueFolderTree ListLevel(std::string_view folder, FolderTreeNode* parent, int depth) {
     UniqueFolderTree first;
     WIN32_FIND_DATAA found;
@@ -61,8 +66,7 @@ UniqueFolderTree ListLevel(std::string_view folder, FolderTreeNode* parent, int 
     if (!search) return first;
     FolderTreeNode* last = nullptr;
     do {
-        const std::string_view name = found.cFileName;
-        if (name == "." || name == "..") continue;
+        if (!StaysInFolder(found.cFileName)) continue;
         last = NewFolderTreeNode(last, found, depth, folder, parent);
         if (!first) first.reset(last);
     } while (FindNextFileA(search.get(), &found));

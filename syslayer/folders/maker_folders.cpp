@@ -21,6 +21,11 @@ constexpr int kTempFallbacks[] = {
     CSIDL_LOCAL_APPDATA, CSIDL_APPDATA, CSIDL_PERSONAL, CSIDL_PROFILE, CSIDL_DESKTOPDIRECTORY, CSIDL_DESKTOP,
 };
 
+/// A beta release says so with an atom: to all programs, or within a process of its own.
+bool IsBetaAnnounced() {
+    return GlobalFindAtomA(kBetaAtom) != 0 || FindAtomA(kBetaAtom) != 0;
+}
+
 HRESULT Fail(HRESULT error, char* path) {
     *path = '\0';
     return error;
@@ -65,7 +70,7 @@ HRESULT DeleteBetaFolder(int csidl, const char* subPath) {
 
 const char* QueryMakerFolderName(unsigned flags) {
     if (flags & kFolderBeta) return kBetaMakerFolder;
-    static const char* const choice = FindAtomA(kBetaAtom) != 0 ? kBetaMakerFolder : kMakerFolder;
+    static const char* const choice = IsBetaAnnounced() ? kBetaMakerFolder : kMakerFolder;
     return choice;
 }
 

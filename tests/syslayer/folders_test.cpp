@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "classlib/scope_exit.h"
 #include "syslayer/folders/folder_tree.h"
 #include "syslayer/folders/maker_folders.h"
+#include "syslayer/text/code_page.h"
 #include "tests/support/child_process.h"
 #include "tests/support/private_registry.h"
 #include "tests/support/registry_tree.h"
@@ -61,6 +63,40 @@ TEST(FolderTree, RemovalDoesNotFollowLinks) {
     RemoveFolderTree(AnsiPath(folder / "tree").c_str());
     EXPECT_FALSE(exists(folder / "tree\\file"));
     EXPECT_TRUE(exists(folder / "outside\\precious"));
+}
+
+TEST(FolderTree, RemovalIsNotLedOutsideByAYenSign) {
+    const TempFolder folder;
+    WriteBytes(folder / "precious", "x");
+    WriteBytes(folder / L"tree\\..\u00A5precious", "listed as ..\\precious");
+    RemoveFolderTree(AnsiPath(folder / "tree").c_str());
+    EXPECT_TRUE(exists(folder / "precious"));
+}
+
+TEST(MakerFolders, OnlyThoseOfTheBetaAreDeleted) {
+    std::vector<std::filesystem::path> made;
+    for (const unsigned flags : {0u, kFolderBeta}) {
+        for (const auto getFolder : {GetAppDataFolder, GetLocalAppDataFolder}) {
+            char path[MAX_PATH];
+            ASSERT_EQ(getFolder("Doomed", path, flags | kFolderCreate), S_OK);
+            WriteBytes(made.emplace_back(ToWide(path)) / "file", "x");
+        }
+    }
+    EXPECT_EQ(DeleteBetaProfileFolders("Doomed"), S_OK);
+    for (const auto& path : made)
+        EXPECT_EQ(remove_all(path) == 0, path.parent_path().extension() == ".beta") << path;
+}
+
+TEST(MakerFolders, TheLocalApplicationDataServesForAMissingTempFolder) {
+    const std::string temp = std::getenv("TMP");
+    const classlib::ScopeExit restore{[&] { SetEnvironmentVariableA("TMP", temp.c_str()); }};
+    SetEnvironmentVariableA("TMP", "C:\\missing");
+    const std::string expected = std::getenv("LOCALAPPDATA") + std::string{"\\Corvantics\\"};
+    char path[MAX_PATH] = "untouched";
+    EXPECT_EQ(GetTempFolder(expected.size(), path), expected.size());
+    EXPECT_STREQ(path, "untouched");
+    EXPECT_EQ(GetTempFolder(MAX_PATH, path), expected.size());
+    EXPECT_EQ(path, expected);
 }
 
 TEST(MakerFolders, LieBelowTheShellFolders) {

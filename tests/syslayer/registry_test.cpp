@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "classlib/scope_exit.h"
 #include "syslayer/registry/key_tree.h"
 #include "syslayer/registry/machine_key.h"
 #include "syslayer/registry/profile_key.h"
 #include "tests/support/private_registry.h"
 #include "tests/support/registry_tree.h"
+
+/// The program's import slot, through which the layer's calls go.
+extern decltype(RegEnumKeyExA)* importedEnumKey asm("__imp__RegEnumKeyExA@32");
 
 namespace syslayer {
 namespace {
@@ -59,6 +63,24 @@ TEST_F(Registry, TreesAreCopiedOnTopAndDeletedWhole) {
 
     EXPECT_EQ(DeleteRegKeyTree(kUser, "To"), S_OK);
     EXPECT_FALSE(KeyExists(kUser, L"To"));
+}
+
+LSTATUS WINAPI EnumAllButTheFirst(HKEY key, DWORD index, char* name, DWORD* size, DWORD*, char*, DWORD*, FILETIME*) {
+    return index == 0 ? ERROR_REGISTRY_IO_FAILED : RegEnumKeyA(key, index, name, *size);
+}
+
+TEST_F(Registry, ASubKeyThatCannotBeEnumeratedFailsACopyAndOutlivesADeletion) {
+    PutValue(kUser, L"K\\A", L"v", Dword(1));
+    PutValue(kUser, L"K\\B", L"v", Dword(2));
+    {
+        const classlib::ScopedValue failing{importedEnumKey, &EnumAllButTheFirst};
+        const UniqueKey source{OpenRegKey(kUser, "K", kOpenRead)};
+        const UniqueKey target{OpenRegKey(kUser, "To", kOpenCreate)};
+        EXPECT_EQ(CopyKeyTree(source.get(), target.get()), E_FAIL);
+        EXPECT_EQ(DeleteRegKeyTree(kUser, "K"), E_ACCESSDENIED);
+    }
+    EXPECT_TRUE(KeyExists(kUser, L"K\\A"));
+    EXPECT_FALSE(KeyExists(kUser, L"K\\B"));
 }
 
 TEST_F(Registry, PairsReadTheUserFirstAndWriteOnlyTheUser) {
