@@ -4,6 +4,16 @@
 #include "syslayer/text/code_page.h"
 
 namespace envtool {
+namespace {
+
+/// Names such as "NUL" and "COM1" mean a device in every folder. Which ones do is the system's to say.
+bool NamesDevice(const std::string& name) {
+    char full[MAX_PATH] = {};
+    GetFullPathNameA(("C:\\" + name).c_str(), MAX_PATH, full, nullptr);
+    return std::string_view{full}.starts_with(R"(\\.\)");
+}
+
+}  // namespace
 
 std::string_view FileNameOf(std::string_view path) {
     for (const char separator : {'\\', '/', ':'}) {
@@ -14,7 +24,7 @@ std::string_view FileNameOf(std::string_view path) {
 }
 
 bool IsPlainFileName(std::string_view name) {
-    return FileNameOf(name) == name && name.find_first_not_of(". ") != name.npos;
+    return FileNameOf(name) == name && name.find_first_not_of(". ") != name.npos && !NamesDevice(std::string{name});
 }
 
 bool PathExists(const std::string& path) {

@@ -9,7 +9,7 @@ namespace envtool {
 /// What follows the last backslash, slash or colon.
 std::string_view FileNameOf(std::string_view path);
 
-/// Names an entry of a folder: has no path, and is neither empty nor a form of "." or "..".
+/// Names an entry of a folder: has no path, and is not empty, a form of "." or "..", or a device.
 bool IsPlainFileName(std::string_view name);
 
 /// A file or a folder of that name exists.
