@@ -51,13 +51,13 @@ void AppendNumber(std::string& text, unsigned number) {
     text += std::to_string(number);
 }
 
-bool CSettingRecord::OpenForRead(SettingRecord record) {
+bool CSettingRecord::OpenForRead(const RecordDescriptor& record) {
     const std::string path = Select(record);
     if (!UsesKeys()) return CloseUnless(items_.LoadValue(path, descriptor_->Has(kRecordUserOnly)));
     return CloseUnless(keys_.OpenKeysForRead(path, *userCustomisable_) || descriptor_->Has(kRecordOptional));
 }
 
-bool CSettingRecord::OpenForWrite(SettingRecord record) {
+bool CSettingRecord::OpenForWrite(const RecordDescriptor& record) {
     const std::string path = Select(record);
     const bool userOnly = descriptor_->Has(kRecordUserOnly);
     return CloseUnless(UsesKeys() ? keys_.OpenKeysForWrite(path, *userCustomisable_, userOnly)
@@ -70,9 +70,9 @@ void CSettingRecord::Close() {
     descriptor_ = nullptr;
 }
 
-std::string CSettingRecord::Select(SettingRecord record) {
+std::string CSettingRecord::Select(const RecordDescriptor& record) {
     Close();
-    descriptor_ = &DescriptorOf(record);
+    descriptor_ = &record;
     if (descriptor_->Has(kRecordUserOnly)) userCustomisable_ = true;
     if (!userCustomisable_.has_value()) userCustomisable_ = ReadUserCustomisationFlag();
 

@@ -28,9 +28,12 @@ public:
     ~CSettingRecord() { Close(); }
 
     /// Fails when the record is not there. A serialised record can be changed all the same.
-    bool OpenForRead(SettingRecord record);
+    bool OpenForRead(SettingRecord record) { return OpenForRead(DescriptorOf(record)); }
     /// Creates the record when it is not there.
-    bool OpenForWrite(SettingRecord record);
+    bool OpenForWrite(SettingRecord record) { return OpenForWrite(DescriptorOf(record)); }
+    /// The same by descriptor, which must last while the record is open.
+    bool OpenForRead(const RecordDescriptor& record);
+    bool OpenForWrite(const RecordDescriptor& record);
     void Close();
 
     bool GetInt(int item, std::int32_t& value) const;
@@ -52,7 +55,7 @@ public:
 
 private:
     /// Closes, takes up the record's descriptor, and answers its key path.
-    std::string Select(SettingRecord record);
+    std::string Select(const RecordDescriptor& record);
     bool CloseUnless(bool opened);
 
     bool Is(RecordKind kind) const { return descriptor_ && descriptor_->kind == kind; }

@@ -93,6 +93,43 @@ TEST_F(Records, PlainValuesAreNamedByNumber) {
     EXPECT_STREQ(buffer_, L"予定");
 }
 
+TEST_F(Records, NamedValuesAreTheMachinesUnlessUsersMayHaveTheirOwn) {
+    static constexpr const char* kNames[] = {"First", "Second"};
+    static constexpr RecordDescriptor kNamed{RecordKind::NamedValues, RecordArea::Dialog, "Own", kNames, kRecordOptional};
+    const std::wstring key = kScratch + L"Dialog\\Own";
+    EXPECT_TRUE(record_.OpenForRead(kNamed));
+    ASSERT_TRUE(record_.OpenForWrite(kNamed));
+    EXPECT_TRUE(record_.SetString(0, L"表", false) && record_.SetInt(1, 7));
+    EXPECT_EQ(GetValue(HKEY_LOCAL_MACHINE, key, L"Second"), Dword(7));
+    EXPECT_FALSE(KeyExists(kUser, key));
+
+    PutValue(HKEY_LOCAL_MACHINE, L"Software\\Corvantics\\Common\\UserCstFlag", L"Flag", Dword(1));
+    CSettingRecord own;
+    EXPECT_TRUE(own.OpenForWrite(kNamed) && own.SetInt(1, 8));
+    EXPECT_TRUE(own.OpenForRead(kNamed) && own.GetInt(1, number_));
+    EXPECT_EQ(number_, 8);
+    DWORD length = std::size(buffer_);
+    EXPECT_TRUE(own.GetTextItem(0, buffer_, length));
+    EXPECT_STREQ(buffer_, L"表");
+    EXPECT_FALSE(own.GetStringItem(0, text_));
+
+    EXPECT_TRUE(record_.OpenForRead(kNamed) && record_.GetInt(1, number_));
+    EXPECT_EQ(number_, 7) << "an accessor reads the flag once";
+}
+
+TEST_F(Records, NumberedItemsAreKeyedByNumber) {
+    static constexpr RecordDescriptor kNumbered{RecordKind::NumberedItems, RecordArea::Setup, "Own", {}, 0};
+    ASSERT_TRUE(record_.OpenForWrite(kNumbered));
+    EXPECT_TRUE(record_.SetReal(40, 2.5) && record_.SetString(3, L"表", false));
+    ASSERT_TRUE(record_.OpenForRead(kNumbered));
+    EXPECT_TRUE(KeyExists(kUser, L"Software\\Corvantics\\Rivo\\Temp\\SETUP\\Own"));
+    EXPECT_TRUE(record_.GetInt(40, number_) && record_.GetStringItem(3, text_));
+    EXPECT_EQ(number_, 3);
+    EXPECT_EQ(text_.View(), L"表");
+    EXPECT_FALSE(record_.GetInt(0, number_));
+    EXPECT_FALSE(record_.GetSuffixedStringItem(3, 0, text_));
+}
+
 TEST_F(Records, AUserValueThatIsTooLargeDoesNotEnlargeTheBuffer) {
     PutValue(kUser, kPage, L"1", Binary("12345678"));
     PutValue(HKEY_LOCAL_MACHINE, kPage, L"1", Binary("123456"));
