@@ -3,6 +3,7 @@
 #include "envtool/backup/backup_folder.h"
 #include "envtool/backup/backup_ini.h"
 #include "envtool/backup/staged_file.h"
+#include "envtool/support/file_names.h"
 #include "envtool/support/system_calls.h"
 #include "syslayer/hive/hive_reader.h"
 #include "syslayer/hive/hive_writer.h"
@@ -26,6 +27,12 @@ bool WriteHive(const std::string& path, HKEY key) {
     return file && SUCCEEDED(syslayer::SaveKeyTree(file.get(), key, nullptr));
 }
 
+/// Empty when the section names no hive.
+std::string SavedHivePath(const char* section) {
+    const std::string name = ReadBackupIniName(section, kHiveKey, MAX_PATH);
+    return name.empty() ? name : BackupFolder() + name;
+}
+
 }  // namespace
 
 UniqueKey OpenScratchKey(const std::string& subPath) {
@@ -43,10 +50,12 @@ void SaveScratchKey(const ScratchKeyUse& scratch, const char* section, int versi
     WriteBackupIni(section, {{kSourceKey, std::to_string(version)}, {kHiveKey, hiveName}});
 }
 
+bool HasSavedHive(const char* section) {
+    return PathExists(SavedHivePath(section));
+}
+
 int RestoreHive(const char* section, const std::string& targetPath) {
-    const std::string hiveName = ReadBackupIniName(section, kHiveKey, MAX_PATH);
-    if (hiveName.empty()) return kNothingFound;
-    const UniqueHandle file = OpenForReading(BackupFolder() + hiveName, FILE_SHARE_READ);
+    const UniqueHandle file = OpenForReading(SavedHivePath(section), FILE_SHARE_READ);
     if (!file) return kNothingFound;
 
     const ScratchKeyUse scratch;

@@ -28,10 +28,9 @@ public:
 
     /// Empty when the key could not be cleared, since it then holds more than this step put there.
     classlib::UniqueKey Open() const { return cleared_ ? OpenScratchKey() : classlib::UniqueKey{}; }
-
-private:
     void Clear();
 
+private:
     bool cleared_ = false;
 };
 
@@ -39,6 +38,9 @@ private:
 /// On failure both stay as they were.
 void SaveScratchKey(const ScratchKeyUse& scratch, const char* section, int version,
                     const std::string& hiveName);
+
+/// True when `section` of the INI names a hive, and the backup holds it.
+bool HasSavedHive(const char* section);
 
 /// Copies the hive that `section` of the INI names on top of the user's key `targetPath`.
 /// kNothingFound without such a hive, else the result of loading and copying.

@@ -13,10 +13,16 @@ struct SettingsSource {
     HKEY root;
     int version;
 
-    /// The key at `subPath` below the version's key, for reading; empty when it is missing.
+    /// The key at `subPath` below the version's key, for reading; empty when it cannot be opened.
     classlib::UniqueKey Open(const char* subPath) const {
         return classlib::UniqueKey{
             syslayer::OpenRegKey(root, (VersionKey(version) + subPath).c_str(), syslayer::kOpenRead)};
+    }
+
+    /// True when that key is not there, as opposed to there and out of reach.
+    bool Lacks(const char* subPath) const {
+        classlib::UniqueKey key;
+        return RegOpenKeyExA(root, (VersionKey(version) + subPath).c_str(), 0, KEY_READ, key.put()) == ERROR_FILE_NOT_FOUND;
     }
 };
 

@@ -98,13 +98,18 @@ void ApplyCorrections(int version) {
 
 }  // namespace
 
-int CopyVersionKeysToTemp(const VersionRow& row) {
-    if (!OpenVersionKey(row.version)) return 0;
-    int copied = 0;
+CopiedKeys CopyVersionKeysToTemp(const VersionRow& row) {
+    const SettingsSource version{HKEY_CURRENT_USER, row.version};
+    CopiedKeys copied;
+    if (version.Lacks("")) return copied;
     for (const char* subKey : row.subKeys) {
-        const UniqueKey source = OpenVersionKey(row.version, subKey);
+        const UniqueKey source = version.Open(subKey);
         const UniqueKey target = OpenScratchKey(subKey);
-        if (SUCCEEDED(syslayer::CopyKeyTree(source.get(), target.get()))) ++copied;
+        if (SUCCEEDED(syslayer::CopyKeyTree(source.get(), target.get()))) {
+            ++copied.count;
+        } else if (!version.Lacks(subKey)) {
+            copied.complete = false;
+        }
     }
     return copied;
 }
@@ -127,9 +132,14 @@ HRESULT CopyRegValueAnyType(HKEY source, HKEY target, const char* name) {
 }
 
 int SaveVersionSettings() {
-    const ScratchKeyUse scratch;
+    ScratchKeyUse scratch;
     for (const VersionRow& row : kVersions) {
-        if (CopyVersionKeysToTemp(row) == 0) continue;
+        const CopiedKeys copied = CopyVersionKeysToTemp(row);
+        if (!copied.complete && HasSavedHive(kSection)) return 0;
+        if (copied.count == 0) {
+            if (!copied.complete) scratch.Clear();  // What it did copy must not mix with an older version.
+            continue;
+        }
         ImportTemplateSettings(row.version);
         CopyExtraValues(row.version);
         ApplyCorrections(row.version);

@@ -8,7 +8,8 @@
 
 namespace envtool {
 
-/// 0 when a version was found, whether or not its hive could be written; else kNothingFound.
+/// 0 when a version was found, whether or not its hive could be written; else kNothingFound. Settings that
+/// could be read only in part are saved when there is no earlier backup, and never take the place of one.
 int SaveVersionSettings();
 /// Copies the saved settings on top of those of 26.0. See RestoreHive.
 int RestoreVersionSettings();
@@ -25,8 +26,13 @@ struct ExtraValueRow {
     const char* name;
 };
 
-/// The number of sub keys copied. Those that the version lacks are created empty.
-int CopyVersionKeysToTemp(const VersionRow& row);
+struct CopiedKeys {
+    int count = 0;
+    bool complete = true;  ///< False when a key that the version has could not be copied whole.
+};
+
+/// Sub keys that the version lacks are created empty.
+CopiedKeys CopyVersionKeysToTemp(const VersionRow& row);
 bool CopyVersionValueToTemp(const ExtraValueRow& row);
 HRESULT CopyRegValueAnyType(HKEY source, HKEY target, const char* name);
 

@@ -1,4 +1,5 @@
 #include "classlib/owners.h"
+#include "classlib/scope_exit.h"
 #include "tests/envtool/user_profile.h"
 
 namespace test {
@@ -34,7 +35,8 @@ TEST_F(Migration, CarriesAJapaneseProfileOver) {
                       {L"Album", TextItem(L" %QVREGCORV%\\keys")},
                       {L"PageStyle", TextItem(L"%QVREGCORV%" + std::wstring(MAX_PATH, L'x'))},
                       {L"TableStyle", TextItem(documents_.path().native())},
-                      {L"Calculation", IntItem(1)}}));
+                      {L"PrintStyle", TextItem(L"")},
+{L"Calculation", IntItem(1)}}));
     WriteBytes(appData_ / "RIVO20\\RIVO20.ENV", "environment");
     WriteBytes(appData_ / "RIVO14\\RIVO14.ENV", "older");
     const RegTree before = Tree(L"25.0");
@@ -164,6 +166,43 @@ TEST_F(Migration, ASaveThatCannotWriteKeepsTheEarlierBackup) {
     }
     EXPECT_EQ(ReadFiles(backup_), earlier);
     EXPECT_FALSE(Exists(L"Temp"));
+}
+
+TEST_F(Migration, SettingsReadInPartAreSavedOnlyForLackOfABackup) {
+    const std::wstring unreadable = L"25.0\\USER\\System\\Pane\\\u0E01";  // Outside the code page.
+    Put(L"25.0\\BC", L"v", Dword(1));
+    Put(L"25.0\\USER\\System\\Pane", L"v", Dword(1));
+    Put(unreadable, L"v", Dword(1));
+    Run(L"/r");
+    EXPECT_EQ(Get(L"26.0\\BC", L"v"), Dword(1));
+
+    Delete(unreadable);
+    Put(L"25.0\\BC", L"v", Dword(2));
+    Run(L"/s");
+    const FileTree whole = ReadFiles(backup_);
+    Put(L"25.0\\BC", L"v", Dword(3));
+    Put(unreadable, L"v", Dword(1));
+    Run(L"/s");
+    EXPECT_EQ(ReadFiles(backup_), whole);
+
+    remove_all(backup_);
+    Delete(L"26.0");
+    Delete(L"25.0\\BC");
+    Put(L"24.0\\BC", L"v", Dword(24));
+    Run(L"/r");
+    EXPECT_EQ(Get(L"26.0\\BC", L"v"), Dword(24));
+    EXPECT_EQ(Get(L"26.0\\USER\\System\\Pane", L"v"), RegValue{}) << "versions are not mixed";
+}
+
+TEST_F(Migration, ABetaReleaseHasABackupOfItsOwn) {
+    const std::filesystem::path beta = appData_.native() + L".beta";
+    const ATOM atom = GlobalAddAtomA("VIRA");
+    const classlib::ScopeExit forget{[atom] { GlobalDeleteAtom(atom); }};
+    Put(L"25.0\\BC", L"v", Dword(1));
+    Run(L"/s");
+    EXPECT_TRUE(exists(beta / "Rivo\\Backup\\RIVO25.DAT"));
+    EXPECT_FALSE(exists(appData_));
+    remove_all(beta);
 }
 
 TEST_F(Migration, ADamagedOrForeignHiveRestoresNothing) {
