@@ -22,7 +22,8 @@ struct SettingsSource {
     /// True when that key is not there, as opposed to there and out of reach.
     bool Lacks(const char* subPath) const {
         classlib::UniqueKey key;
-        return RegOpenKeyExA(root, (VersionKey(version) + subPath).c_str(), 0, KEY_READ, key.put()) == ERROR_FILE_NOT_FOUND;
+        return RegOpenKeyExA(root, (VersionKey(version) + subPath).c_str(), 0, KEY_READ, key.put()) ==
+               ERROR_FILE_NOT_FOUND;
     }
 };
 

@@ -24,7 +24,8 @@ std::string_view FileNameOf(std::string_view path) {
 }
 
 bool IsPlainFileName(std::string_view name) {
-    return FileNameOf(name) == name && name.find_first_not_of(". ") != name.npos && !NamesDevice(std::string{name});
+    return FileNameOf(name) == name && name.find_first_not_of(". ") != name.npos &&
+           !NamesDevice(std::string{name});
 }
 
 bool PathExists(const std::string& path) {

@@ -56,7 +56,8 @@ std::string PathOf(const FolderTreeNode& node) {
 
 /// Narrowing a name can put a separator into it: in code page 932 a yen sign becomes a backslash.
 bool StaysInFolder(std::string_view name) {
-    return name != "." && name != ".." && FindChar(name, '\\') == name.npos && FindChar(name, '/') == name.npos;
+    return name != "." && name != ".." && FindChar(name, '\\') == name.npos &&
+           FindChar(name, '/') == name.npos;
 }
 
 UniqueFolderTree ListLevel(std::string_view folder, FolderTreeNode* parent, int depth) {

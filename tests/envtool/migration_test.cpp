@@ -36,7 +36,7 @@ TEST_F(Migration, CarriesAJapaneseProfileOver) {
                       {L"PageStyle", TextItem(L"%QVREGCORV%" + std::wstring(MAX_PATH, L'x'))},
                       {L"TableStyle", TextItem(documents_.path().native())},
                       {L"PrintStyle", TextItem(L"")},
-{L"Calculation", IntItem(1)}}));
+                      {L"Calculation", IntItem(1)}}));
     WriteBytes(appData_ / "RIVO20\\RIVO20.ENV", "environment");
     WriteBytes(appData_ / "RIVO14\\RIVO14.ENV", "older");
     const RegTree before = Tree(L"25.0");

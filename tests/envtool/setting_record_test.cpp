@@ -95,7 +95,8 @@ TEST_F(Records, PlainValuesAreNamedByNumber) {
 
 TEST_F(Records, NamedValuesAreTheMachinesUnlessUsersMayHaveTheirOwn) {
     static constexpr const char* kNames[] = {"First", "Second"};
-    static constexpr RecordDescriptor kNamed{RecordKind::NamedValues, RecordArea::Dialog, "Own", kNames, kRecordOptional};
+    static constexpr RecordDescriptor kNamed{RecordKind::NamedValues, RecordArea::Dialog, "Own", kNames,
+                                             kRecordOptional};
     const std::wstring key = kScratch + L"Dialog\\Own";
     EXPECT_TRUE(record_.OpenForRead(kNamed));
     ASSERT_TRUE(record_.OpenForWrite(kNamed));

@@ -217,6 +217,21 @@ TEST_F(ScreenType, RefusesWhileTheWordProcessorRuns) {
     EXPECT_EQ(UserValue(kGeneralKey, L"NewTypeMode"), 1u);
 }
 
+TEST_F(ScreenType, FindsTheWordProcessorAnywhereInThePathOfALateModule) {
+    constexpr int kModulesBefore = 70;  // The list of modules has to grow twice.
+    const std::string program = test::ReadBytes(test::BuiltFile("idle_program.exe"));
+    std::vector<classlib::UniqueModule> modules;
+    for (int number = 0; number <= kModulesBefore; ++number) {
+        const auto path =
+            folder / (number < kModulesBefore ? std::to_string(number) + ".exe" : "Rivo26.exe.old\\last.exe");
+        test::WriteBytes(path, program);
+        ASSERT_TRUE(modules.emplace_back(LoadLibraryW(path.c_str())));
+    }
+    const Tool tool;
+    tool.Click(IDOK);
+    EXPECT_TRUE(tool.AwaitWindowOtherThan(tool.window()));
+}
+
 TEST_F(ScreenType, RunsOnceAtATimeButOutlivesAKilledInstance) {
     // Our handle keeps the mutex alive, so that the killed instance leaves it abandoned.
     const classlib::UniqueHandle mutex{

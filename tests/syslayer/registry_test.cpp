@@ -65,7 +65,8 @@ TEST_F(Registry, TreesAreCopiedOnTopAndDeletedWhole) {
     EXPECT_FALSE(KeyExists(kUser, L"To"));
 }
 
-LSTATUS WINAPI EnumAllButTheFirst(HKEY key, DWORD index, char* name, DWORD* size, DWORD*, char*, DWORD*, FILETIME*) {
+LSTATUS WINAPI EnumAllButTheFirst(HKEY key, DWORD index, char* name, DWORD* size, DWORD*, char*, DWORD*,
+                                  FILETIME*) {
     return index == 0 ? ERROR_REGISTRY_IO_FAILED : RegEnumKeyA(key, index, name, *size);
 }
 
