@@ -1,7 +1,6 @@
 #include "engine/runtime/evaluation/evaluate.h"
 
 #include "engine/compiler/code/node_catalogue.h"
-#include "engine/values/objects/engine_object.h"
 
 namespace engine::runtime {
 
@@ -12,13 +11,6 @@ void EvaluateResolved(const Node*& cursor, ValueRecord& out, TypeMask mask) {
     EvaluateOperand(cursor, out);
     MarkRunning(operand);
     ResolveValueIfFlagged(out, mask);
-}
-
-void HoldValue(ValueRecord& value) {
-    if (!value.type.BorrowsPayload()) return;
-    if (!value.type.Has(kNamedObjectBit)) return MakeValueOwned(value);
-    value.object->AddRef();
-    value.type = value.type.With(kOwnedBit);
 }
 
 bool MayRunCode(const Node& first, std::uint32_t count) {

@@ -92,10 +92,6 @@ inline void ResolveAndOwnValue(ValueRecord& value, TypeMask mask) {
     MakeValueOwned(value);
 }
 
-/// Keeps a borrowed payload alive, for reading. Unlike MakeValueOwned it never makes another object of a
-/// structure or a named object, so the value must not be stored afterwards.
-void HoldValue(ValueRecord& value);
-
 /// False when evaluating `count` operands, from `first` on, is sure to leave every variable as it is now.
 bool MayRunCode(const Node& first, std::uint32_t count = 1);
 

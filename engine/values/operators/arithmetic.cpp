@@ -61,6 +61,7 @@ void AddValues(ValueRecord& target, const ValueRecord& left, ValueRecord& right)
 }
 
 void ApplyPower(ValueRecord& left, ValueRecord& right) {
+    if (right.type.IsIndirect()) HoldValue(left);  // Converting the exponent may run macro code.
     const double exponent = ValueAsReal8(right);
     const double power = SystemPow(ValueAsReal8(left), exponent);
     ReleaseValueIfOwned(left);

@@ -6,6 +6,7 @@ namespace engine {
 
 int32_t CompareResolvedCopies(const ValueRecord& left, const ValueRecord& right) {
     ValueHolder copy = ResolvedCopy(left, kIndirectMask);
+    if (right.type.IsIndirect()) HoldValue(copy);
     return CompareResolvedRightCopy(copy, right);
 }
 

@@ -1,6 +1,8 @@
 #include "engine/values/operators/membership.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "classlib/com_ptr.h"
 #include "engine/values/containers/array.h"
@@ -32,16 +34,38 @@ bool IsEqualValue(const ValueRecord& sought, const ValueRecord& item) {
     return !HasIdentity(item) && CompareResolvedCopies(sought, item) == 0;
 }
 
+ValueHolder HeldCopy(const ValueRecord& value) {
+    ValueHolder copy;
+    CopyValue(copy, value);
+    HoldValue(copy);
+    return copy;
+}
+
+/// Searches the items of a container, which `next` delivers until it answers null. Comparing with a named
+/// object calls it, and that may change any variable: from the first of those on, copies are searched.
+template <class NextItem>
+bool ItemsContain(NextItem next, const ValueRecord& sought, Matcher matches) {
+    const ValueRecord* item = next();
+    for (; item && !item->Is(TypeCode::NamedObject); item = next()) {
+        if (matches(sought, *item)) return true;
+    }
+    if (!item) return false;
+
+    const ValueHolder held = HeldCopy(sought);
+    std::vector<ValueHolder> rest;
+    for (; item; item = next()) rest.push_back(HeldCopy(*item));
+    return std::ranges::any_of(rest, [&](const ValueRecord& copy) { return matches(held, copy); });
+}
+
 bool ArrayContains(const ArrayValue& array, const ValueRecord& sought, Matcher matches) {
-    return std::ranges::any_of(ElementsOf(array),
-                               [&](const ValueRecord& item) { return matches(sought, item); });
+    const std::span<const ValueRecord> elements = ElementsOf(array);
+    size_t index = 0;
+    return ItemsContain([&] { return index < elements.size() ? &elements[index++] : nullptr; }, sought, matches);
 }
 
 bool AssocContains(const AssocArrayValue& assoc, const ValueRecord& sought, Matcher matches) {
-    for (const AssocEntry* entry = assoc.first; entry; entry = entry->next) {
-        if (matches(sought, entry->value)) return true;
-    }
-    return false;
+    const AssocEntry* entry = assoc.first;
+    return ItemsContain([&] { return entry ? &std::exchange(entry, entry->next)->value : nullptr; }, sought, matches);
 }
 
 bool EnumerationContains(IEngineObject& collection, const ValueRecord& sought, Matcher matches) {
@@ -83,7 +107,7 @@ bool IsValueIn(const ValueRecord& sought, const ValueRecord& collection) {
     const Matcher matches = HasIdentity(sought) ? IsSameObject : IsEqualValue;
     switch (collection.Code()) {
         case TypeCode::Object:
-        case TypeCode::NamedObject: return ObjectContains(*collection.object, sought, matches);
+        case TypeCode::NamedObject: return ObjectContains(*HeldCopy(collection).object, HeldCopy(sought), matches);
         case TypeCode::Array: return ArrayContains(ArrayOf(collection), sought, matches);
         case TypeCode::AssocArray: return AssocContains(AssocOf(collection), sought, matches);
         default: RaiseRuntimeError(EngineError::TypeMismatch);

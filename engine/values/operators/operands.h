@@ -6,12 +6,12 @@
 namespace engine {
 
 /// Resolves in place, left first, whichever operand has a bit of its mask. Resolving the right one can run
-/// macro code that changes the variable from which the left one borrows, so that takes a copy beforehand.
+/// macro code that changes the variable from which the left one borrows, so that is held beforehand.
 inline void ResolveOperands(ValueRecord& left, ValueRecord& right, TypeMask leftMask = kIndirectMask,
                             TypeMask rightMask = kIndirectMask) {
     ResolveValueIfFlagged(left, leftMask);
     if (!right.type.Has(rightMask)) return;
-    if (!left.type.Has(kNamedObjectBit)) MakeValueOwned(left);  // Its copy would be another object.
+    HoldValue(left);
     ResolveValue(right, rightMask);
 }
 

@@ -75,4 +75,11 @@ void detail::OwnBorrowedPayload(ValueRecord& value) {
     value.type = borrowed.With(kOwnedBit);
 }
 
+void HoldValue(ValueRecord& value) {
+    if (!value.type.BorrowsPayload()) return;
+    if (!value.type.Has(kNamedObjectBit)) return MakeValueOwned(value);
+    value.object->AddRef();
+    value.type = value.type.With(kOwnedBit);
+}
+
 }  // namespace engine

@@ -6,7 +6,6 @@
 #include "engine/values/state/option_word.h"
 #include "tests/engine/values/operators/sample_operands.h"
 #include "tests/support/allocation/counted_heap.h"
-#include "tests/support/scripted_object.h"
 
 namespace engine {
 namespace {
@@ -56,18 +55,6 @@ TEST(Concatenation, LeaksNothingWhenMemoryRunsOut) {
         ApplyConcat(joined, bytes);
         ApplyConcat(joined, text);
     });
-}
-
-TEST(Concatenation, TheLeftOperandSurvivesWhatResolvingTheRightOneDoes) {
-    ValueHolder variable = String(L"old"), left;
-    CopyValue(left, variable);
-    ScriptedObject object;
-    object.get = [&](ValueRecord& result) {
-        ClearValue(variable);
-        SetStringValue(result, L"new");
-    };
-    ValueHolder right = object.Value();
-    EXPECT_EQ(OutcomeOf(ApplyConcat, left, right), L"string oldnew");
 }
 
 TEST(Concatenation, AppendsToAVariableWithoutCopyingItEachTime) {

@@ -103,6 +103,41 @@ TEST(Membership, InAsksAnObjectThatCanAnswer) {
     EXPECT_EQ(collection.calls, L"106/3(3);");
 }
 
+TEST(Membership, InSurvivesAnItemThatChangesTheVariables) {
+    ScriptedObject named;
+    ValueHolder containers[] = {
+        Array({{2, 1}}, Integer(0), String(L"b")),
+        Assoc(Integer(1), Integer(0), Integer(2), String(L"b")),
+    };
+    ArrayOf(containers[0]).elements[0].Set<IEngineObject*>(BaseTypeWord(TypeCode::NamedObject), &named);
+    AssocOf(containers[1]).first->value.Set<IEngineObject*>(BaseTypeWord(TypeCode::NamedObject), &named);
+    for (ValueHolder& container : containers) {
+        ValueHolder variable = String(L"b");
+        named.get = [&](ValueRecord& result) {
+            Spoil(variable);
+            ClearValue(container);
+            SetStringValue(result, L"a");
+        };
+        EXPECT_TRUE(IsValueIn(Borrowed(variable), Borrowed(container)));
+    }
+}
+
+TEST(Membership, InHoldsBothOperandsWhileItCallsTheCollection) {
+    const ValueHolder items[] = {String(L"b")};
+    Enumerator enumerator;
+    OnlyEnumerable collection;
+    ValueHolder variable = String(L"b"), owner = collection.Value();
+    collection.get = [&](ValueRecord& result) {
+        Spoil(variable);
+        ClearValue(owner);
+        EXPECT_NE(collection.references, 0u);
+        enumerator.rest = items;
+        enumerator.AddRef();
+        result.SetOwnedUnknown(&enumerator);
+    };
+    EXPECT_TRUE(IsValueIn(Borrowed(variable), Borrowed(owner)));
+}
+
 TEST(Membership, InEnumeratesAnyOtherCollection) {
     Facet object;
     const ValueHolder items[] = {String(L"a"), object.Value(), String(L"b")};

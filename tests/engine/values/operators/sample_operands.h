@@ -47,6 +47,18 @@ inline engine::ValueHolder Sample(engine::TypeCode code) {
     }
 }
 
+inline engine::ValueHolder Borrowed(const engine::ValueRecord& variable) {
+    engine::ValueHolder value;
+    CopyValue(value, variable);
+    return value;
+}
+
+/// Releases a string variable so that whoever still reads its text is found out.
+inline void Spoil(engine::ValueRecord& variable) {
+    *const_cast<engine::CountedString*>(variable.string)->Units() = L'?';
+    ClearValue(variable);
+}
+
 /// The description of the result, or "error" and its number.
 template <class Operator>
 std::wstring OutcomeOf(Operator apply, engine::ValueRecord& left, engine::ValueRecord& right) {
