@@ -13,7 +13,6 @@ constexpr int32_t kDaysPerCommonYear = 365;
 constexpr int32_t kDaysPerFourJulianYears = 4 * kDaysPerCommonYear + 1;
 constexpr int64_t kMaxIntervalHundredths = (kMaxIntervalDays + int64_t{1}) * kHundredthsPerDay - 1;
 constexpr DateValue kRelativeEpochDate{.day = 30, .month = 12, .year = 1899};
-constexpr int kFebruary = 2;
 
 // The reform dropped the eleven days from 1752-09-03 to 1752-09-13.
 constexpr int kReformYear = 1752;

@@ -15,6 +15,7 @@ namespace engine {
 
 inline constexpr int kMaxYear = 9999;
 inline constexpr int kMonthsPerYear = 12;
+inline constexpr int kFebruary = 2;
 inline constexpr int kMaxDayOfMonth = 31;
 inline constexpr int kHoursPerDay = 24;
 inline constexpr int kMinutesPerHour = 60;

@@ -95,6 +95,9 @@ template <ArithmeticOperator Op>
     if (!TryPlainArithmetic<Op>(left, left, right)) DispatchArithmetic<Op>(left, right);
 }
 
+/// Overwrites a target that owns nothing with left + right, leaving the left operand as it is.
+void AddValues(ValueRecord& target, const ValueRecord& left, ValueRecord& right);
+
 namespace detail {
 void IntDivideInGeneral(ValueRecord& left, ValueRecord& right);
 void ModuloInGeneral(ValueRecord& left, ValueRecord& right);

@@ -2,10 +2,9 @@
 
 #include "engine/values/calendar/calendar_arithmetic.h"
 #include "engine/values/calendar/calendar_conversions.h"
-#include "engine/values/calendar/calendar_counts.h"
 #include "engine/values/calendar/calendar_parser.h"
+#include "engine/values/record/type_table.h"
 #include "engine/values/record/value_ops.h"
-#include "engine/values/state/option_word.h"
 #include "engine/values/text/string_layout.h"
 
 namespace engine {
@@ -60,6 +59,11 @@ void CoerceStringOperand(ValueRecord& value) {
     RaiseIfCalendarFailed(kind != ParsedCalendarKind::Failed);
 }
 
+void CoerceIndirectOperand(ValueRecord& value) {
+    ResolveValue(value, kIndirectMask);
+    CoerceDateOperand(value);
+}
+
 }  // namespace
 
 bool DateAddInterval(ValueRecord& date, IntervalValue interval) {
@@ -93,23 +97,12 @@ void SubtractCalendarValues(ValueRecord& left, ValueRecord& right) {
     }
 }
 
-int32_t CompareIntervalValues(ValueRecord& left, ValueRecord& right) {
-    if (left.Code() != right.Code() && IsOptionSet(kOptionStrictCompare)) {
-        RaiseRuntimeError(EngineError::TypeMismatch);
-    }
-    const int64_t a = IntervalToHundredths(ValueToInterval(left));
-    const int64_t b = IntervalToHundredths(ValueToInterval(right));
-    return (a > b) - (a < b);
-}
-
-void CoerceDateOperand(ValueRecord& value) {
-    // A structure carries a named object's bit, but has no default value to stand for.
-    if (!value.Is(Structure)) ResolveValueIfFlagged(value, kIndirectMask);
-    if (value.Is(String)) {
-        CoerceStringOperand(value);
-    } else if (!IsMoment(value)) {
-        ConvertValueToIntervalInPlace(value);
-    }
-}
+constexpr TypeTable<void (*)(ValueRecord&)> DateOperandCoercions = MakeTypeTable<void(ValueRecord&)>(
+    ConvertValueToIntervalInPlace,
+    {
+        {{Date, Time, DateTime}, [](ValueRecord&) {}},
+        {String, CoerceStringOperand},
+        {kIndirectTypes, CoerceIndirectOperand},
+    });
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/values/calendar/calendar_conversions.h"
+#include "engine/values/calendar/calendar_counts.h"
 #include "engine/values/conversion/conversions.h"
 #include "engine/values/numbers/number_values.h"
 #include "engine/values/operators/calendar_operators.h"
@@ -89,6 +90,15 @@ int32_t AsMoments(ValueRecord& left, ValueRecord& right) {
 int32_t AsParsedMoments(ValueRecord& left, ValueRecord& right) {
     RefuseIfStrict();
     return CompareConvertedCopies(CoerceDateOperand, left, right);
+}
+
+int32_t AsIntervals(ValueRecord& left, ValueRecord& right) {
+    return OrderOf(IntervalToHundredths(ValueToInterval(left)), IntervalToHundredths(ValueToInterval(right)));
+}
+
+int32_t AsParsedIntervals(ValueRecord& left, ValueRecord& right) {
+    RefuseIfStrict();
+    return AsIntervals(left, right);
 }
 
 int32_t AsStrings(ValueRecord& left, ValueRecord& right) {

@@ -28,6 +28,11 @@ int32_t AsMoments(ValueRecord& left, ValueRecord& right);
 /// One of them with a string, which is parsed. Strict comparison refuses it.
 int32_t AsParsedMoments(ValueRecord& left, ValueRecord& right);
 
+/// By signed length.
+int32_t AsIntervals(ValueRecord& left, ValueRecord& right);
+/// An interval with a string, which is parsed. Strict comparison refuses it.
+int32_t AsParsedIntervals(ValueRecord& left, ValueRecord& right);
+
 int32_t AsStrings(ValueRecord& left, ValueRecord& right);
 /// By length first.
 int32_t AsBinaries(ValueRecord& left, ValueRecord& right);

@@ -3,14 +3,13 @@
 
 #include "engine/values/operators/operator_tables.h"
 
-#include <initializer_list>
-
 #include "engine/values/conversion/conversions.h"
 #include "engine/values/operators/arithmetic.h"
 #include "engine/values/operators/calendar_operators.h"
 #include "engine/values/operators/compare_handlers.h"
 #include "engine/values/operators/exact_arithmetic.h"
 #include "engine/values/operators/operands.h"
+#include "engine/values/record/type_table.h"
 
 namespace engine {
 namespace {
@@ -18,30 +17,12 @@ namespace {
 using enum TypeCode;
 using enum ArithmeticOperator;
 
-class TypeSet {
-public:
-    constexpr TypeSet(std::initializer_list<TypeCode> codes) {
-        for (const TypeCode code : codes) bits_ |= 1u << IndexOf(code);
-    }
-
-    constexpr bool Has(TypeCode code) const { return (bits_ >> IndexOf(code) & 1) != 0; }
-
-    constexpr TypeSet operator|(TypeSet other) const {
-        other.bits_ |= bits_;
-        return other;
-    }
-
-private:
-    uint32_t bits_ = 0;
-};
-
 constexpr TypeSet kIntegers{Int8, Int16, Int32};
 constexpr TypeSet kWholeNumbers = kIntegers | TypeSet{Nil, Boolean};
 constexpr TypeSet kNumbers = kWholeNumbers | TypeSet{Real4, Real8, Currency, Decimal};
 constexpr TypeSet kMoments{Date, Time, DateTime};
-constexpr TypeSet kCalendar = kMoments | TypeSet{Interval};
-constexpr TypeSet kScalars = kNumbers | kCalendar | TypeSet{String};
-constexpr TypeSet kIndirect{Object, NamedObject, Expression, Reference, MemberReference};
+constexpr TypeSet kCalendar = kMoments | Interval;
+constexpr TypeSet kScalars = kNumbers | kCalendar | String;
 constexpr TypeSet kValueless{Void, Reserved26, Reserved29, Reserved30, Reserved31};
 
 struct TypePair {
@@ -93,26 +74,26 @@ struct Arithmetic {
 template <ArithmeticOperator Op>
 constexpr ArithmeticHandler ChooseArithmetic(TypePair pair) {
     using Handlers = Arithmetic<Op>;
-    if (!pair.Both(kScalars | kIndirect)) return RejectOperands;
-    if (pair.Either(kIndirect)) return Handlers::Resolving;
+    if (!pair.Both(kScalars | kIndirectTypes)) return RejectOperands;
+    if (pair.Either(kIndirectTypes)) return Handlers::Resolving;
 
     // Everywhere else, a number minus a date included, a calendar value is a number of its units.
     if (Op == Add && pair.Either(kCalendar)) return AddCalendarValues;
     if (Op == Subtract && (kCalendar.Has(pair.left) || pair.right == Interval)) return SubtractCalendarValues;
 
-    if (pair.Either({Decimal})) return Handlers::AsDecimals;
-    if (pair.Either({String})) return Handlers::Promoting;
-    if (pair.Either({Currency})) return Handlers::AsCurrency;
-    if (pair.Either({Real8})) return Handlers::AsReals;
-    if (pair.Either({Int32}) && pair.Both(kWholeNumbers)) return Handlers::AsIntegers;
+    if (pair.Either(Decimal)) return Handlers::AsDecimals;
+    if (pair.Either(String)) return Handlers::Promoting;
+    if (pair.Either(Currency)) return Handlers::AsCurrency;
+    if (pair.Either(Real8)) return Handlers::AsReals;
+    if (pair.Either(Int32) && pair.Both(kWholeNumbers)) return Handlers::AsIntegers;
     return Handlers::Promoting;
 }
 
 constexpr CompareHandler ChooseNumberComparison(TypePair pair) {
-    if (pair.Either({Decimal})) return compare_handlers::AsDecimals;
-    if (pair.Either({Currency})) return compare_handlers::AsCurrency;
-    if (pair.Either({Real8})) return compare_handlers::AsReals;
-    if (pair.Either({Int32}) && pair.Both(kIntegers)) return compare_handlers::AsIntegers;
+    if (pair.Either(Decimal)) return compare_handlers::AsDecimals;
+    if (pair.Either(Currency)) return compare_handlers::AsCurrency;
+    if (pair.Either(Real8)) return compare_handlers::AsReals;
+    if (pair.Either(Int32) && pair.Both(kIntegers)) return compare_handlers::AsIntegers;
     return compare_handlers::AsNumbers;
 }
 
@@ -120,15 +101,15 @@ constexpr CompareHandler ChooseComparison(TypePair pair) {
     using namespace compare_handlers;
     if (pair.Either(kValueless)) return Mismatch;
     if (pair.Either({Nil, Boolean})) return pair.left == pair.right ? AsTruths : AsMixedTruths;
-    if (pair.Either(kIndirect)) return Resolving;
-    if (pair.Both({Binary})) return AsBinaries;
+    if (pair.Either(kIndirectTypes)) return Resolving;
+    if (pair.Both(Binary)) return AsBinaries;
     if (!pair.Both(kScalars)) return Mismatch;
 
     if (pair.Both(kNumbers)) return ChooseNumberComparison(pair);
-    if (pair.Both({String})) return AsStrings;
+    if (pair.Both(String)) return AsStrings;
     if (pair.Both(kMoments)) return AsMoments;
-    if (pair.Both(kMoments | TypeSet{String})) return AsParsedMoments;
-    if (pair.Both({Interval, String})) return CompareIntervalValues;
+    if (pair.Both(kMoments | String)) return AsParsedMoments;
+    if (pair.Both({Interval, String})) return pair.left == pair.right ? AsIntervals : AsParsedIntervals;
     return AsMixedNumbers;
 }
 

@@ -1,8 +1,8 @@
 // Finds a compiled pattern in a text.
 //
 // A block that starts later never ends earlier. So if the rest of the pattern cannot follow a block's
-// leftmost placement, it cannot follow any other, and no block is ever placed twice: the time is bounded by
-// the product of the two lengths, however many stars there are, and nothing recurses or allocates.
+// leftmost placement, it cannot follow any other: each block is tried at most once at each position, however
+// many stars there are, and nothing recurses or allocates.
 #pragma once
 
 #include <cstdint>

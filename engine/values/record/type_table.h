@@ -15,7 +15,12 @@ public:
         for (const TypeCode code : codes) bits_ |= TypeSet(code).bits_;
     }
 
-    constexpr bool Has(std::size_t index) const { return (bits_ >> index & 1) != 0; }
+    constexpr bool Has(TypeCode code) const { return (bits_ & TypeSet(code).bits_) != 0; }
+
+    constexpr TypeSet operator|(TypeSet other) const {
+        other.bits_ |= bits_;
+        return other;
+    }
 
 private:
     std::uint32_t bits_ = 0;
@@ -38,7 +43,7 @@ constexpr TypeTable<Function*> MakeTypeTable(Function* fallback,
     for (std::size_t index = 0; index < kTypeCodeCount; ++index) {
         table[index] = fallback;
         for (const TypeTableRow<Function>& row : rows) {
-            if (row.types.Has(index)) table[index] = row.entry;
+            if (row.types.Has(static_cast<TypeCode>(index))) table[index] = row.entry;
         }
     }
     return table;

@@ -152,9 +152,6 @@ inline void StoreValue(ValueRecord& target, ValueRecord& source) {
 /// declared already stays as it is. The descriptor must outlive the variable.
 void InitDeclaredValue(ValueRecord& value, const TypeDescriptor* descriptor);
 
-/// target := left + right, by the addition operator.
-void AddValues(ValueRecord& target, const ValueRecord& left, ValueRecord& right);
-
 /// The engine's own name of a type, such as "integer(4)"; empty for the codes that have none.
 const CountedString& TypeName(TypeCode code);
 

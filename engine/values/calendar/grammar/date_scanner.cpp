@@ -107,7 +107,6 @@ int32_t ReadDigits(const wchar_t*& position, int maxDigits) {
 
 int DaysInMonth(int year, int month) {
     static constexpr uint8_t kCommonLengths[] = {31, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    constexpr int kFebruary = 2;
     const bool leapYear = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
     return kCommonLengths[month] + (month == kFebruary && leapYear ? 1 : 0);
 }

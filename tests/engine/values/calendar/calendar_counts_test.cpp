@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/values/radix_text.h"
+#include "engine/values/text/radix_text.h"
 
 namespace engine {
 namespace {

@@ -3,6 +3,7 @@
 #include "classlib/scope_exit.h"
 #include "engine/values/calendar/calendar_conversions.h"
 #include "engine/values/operators/calendar_operators.h"
+#include "engine/values/operators/comparison.h"
 #include "engine/values/state/option_word.h"
 #include "tests/support/engine_values.h"
 
@@ -204,7 +205,7 @@ TEST(CalendarOperators, AddAndSubtract) {
 
 TEST(CalendarOperators, CompareIntervalsByLength) {
     const auto compare = [](ValueHolder left, ValueHolder right) {
-        return CompareIntervalValues(left, right);
+        return CompareOperands(left, right);
     };
     EXPECT_EQ(compare(Interval(L"-1時"), Interval(L"1時")), -1);
     EXPECT_EQ(compare(Interval(L"-1日"), Interval(L"-1日1時")), 1);

@@ -1,4 +1,4 @@
-#include "engine/values/radix_text.h"
+#include "engine/values/text/radix_text.h"
 
 #include <algorithm>
 #include <string_view>
