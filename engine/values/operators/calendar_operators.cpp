@@ -98,11 +98,10 @@ void SubtractCalendarValues(ValueRecord& left, ValueRecord& right) {
 }
 
 constexpr TypeTable<void (*)(ValueRecord&)> DateOperandCoercions = MakeTypeTable<void(ValueRecord&)>(
-    ConvertValueToIntervalInPlace,
-    {
-        {{Date, Time, DateTime}, [](ValueRecord&) {}},
-        {String, CoerceStringOperand},
-        {kIndirectTypes, CoerceIndirectOperand},
-    });
+    ConvertValueToIntervalInPlace, {
+                                       {{Date, Time, DateTime}, [](ValueRecord&) {}},
+                                       {String, CoerceStringOperand},
+                                       {kIndirectTypes, CoerceIndirectOperand},
+                                   });
 
 }  // namespace engine

@@ -60,12 +60,14 @@ bool ItemsContain(NextItem next, const ValueRecord& sought, Matcher matches) {
 bool ArrayContains(const ArrayValue& array, const ValueRecord& sought, Matcher matches) {
     const std::span<const ValueRecord> elements = ElementsOf(array);
     size_t index = 0;
-    return ItemsContain([&] { return index < elements.size() ? &elements[index++] : nullptr; }, sought, matches);
+    return ItemsContain([&] { return index < elements.size() ? &elements[index++] : nullptr; }, sought,
+                        matches);
 }
 
 bool AssocContains(const AssocArrayValue& assoc, const ValueRecord& sought, Matcher matches) {
     const AssocEntry* entry = assoc.first;
-    return ItemsContain([&] { return entry ? &std::exchange(entry, entry->next)->value : nullptr; }, sought, matches);
+    return ItemsContain([&] { return entry ? &std::exchange(entry, entry->next)->value : nullptr; }, sought,
+                        matches);
 }
 
 bool EnumerationContains(IEngineObject& collection, const ValueRecord& sought, Matcher matches) {
@@ -107,7 +109,8 @@ bool IsValueIn(const ValueRecord& sought, const ValueRecord& collection) {
     const Matcher matches = HasIdentity(sought) ? IsSameObject : IsEqualValue;
     switch (collection.Code()) {
         case TypeCode::Object:
-        case TypeCode::NamedObject: return ObjectContains(*HeldCopy(collection).object, HeldCopy(sought), matches);
+        case TypeCode::NamedObject:
+            return ObjectContains(*HeldCopy(collection).object, HeldCopy(sought), matches);
         case TypeCode::Array: return ArrayContains(ArrayOf(collection), sought, matches);
         case TypeCode::AssocArray: return AssocContains(AssocOf(collection), sought, matches);
         default: RaiseRuntimeError(EngineError::TypeMismatch);

@@ -47,8 +47,8 @@ inline void MakeValueOwned(ValueRecord& value) {
     if (value.type.BorrowsPayload()) detail::OwnBorrowedPayload(value);
 }
 
-/// Keeps a borrowed payload alive, for reading, while macro code may run. Unlike MakeValueOwned it never makes
-/// another object of a structure or a named object, so the value must not be stored afterwards.
+/// Keeps a borrowed payload alive, for reading, while macro code may run. Unlike MakeValueOwned it never
+/// makes another object of a structure or a named object, so the value must not be stored afterwards.
 void HoldValue(ValueRecord& value);
 
 /// Before a payload is changed in place: a static one is shared too, so it is copied like a borrowed one.

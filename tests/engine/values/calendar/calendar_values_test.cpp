@@ -204,9 +204,7 @@ TEST(CalendarOperators, AddAndSubtract) {
 }
 
 TEST(CalendarOperators, CompareIntervalsByLength) {
-    const auto compare = [](ValueHolder left, ValueHolder right) {
-        return CompareOperands(left, right);
-    };
+    const auto compare = [](ValueHolder left, ValueHolder right) { return CompareOperands(left, right); };
     EXPECT_EQ(compare(Interval(L"-1時"), Interval(L"1時")), -1);
     EXPECT_EQ(compare(Interval(L"-1日"), Interval(L"-1日1時")), 1);
     EXPECT_EQ(compare(String(L"90分"), Interval(L"1:30:00")), 0);

@@ -19,8 +19,8 @@ TEST(Operands, TheLeftOneSurvivesWhatResolvingTheRightOneDoes) {
         void (*apply)(ValueRecord&, ValueRecord&);
         const wchar_t* outcome;
     } kRows[] = {
-        {ApplyConcat, L"string 32"},     {ApplyArithmetic<ArithmeticOperator::Add>, L"integer(4) 5"},
-        {ApplyModulo, L"integer(4) 1"},  {ApplyPower, L"real(8) 9"},
+        {ApplyConcat, L"string 32"},         {ApplyArithmetic<ArithmeticOperator::Add>, L"integer(4) 5"},
+        {ApplyModulo, L"integer(4) 1"},      {ApplyPower, L"real(8) 9"},
         {ReplaceWithOrder, L"integer(4) 1"},
     };
     for (const auto& [apply, outcome] : kRows) {
