@@ -45,8 +45,9 @@ public:
     }
     const engine::ParameterRecord* __stdcall MemberKind(DISPID, engine::DispatchKind,
                                                         bool* isMethod) override {
+        static constexpr engine::ParameterRecord kAnyArguments{};
         *isMethod = membersAreMethods;
-        return nullptr;
+        return &kAnyArguments;
     }
     void __stdcall InvokeMember(DISPID id, const wchar_t*, engine::DispatchKind kind,
                                 engine::CArgFrame& arguments, engine::ValueRecord& result) override {

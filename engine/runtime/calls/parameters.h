@@ -22,7 +22,7 @@ void PrepareParametersUpTo(const NameChainNode& last, const compiler::ProcedureH
         if (!IsPlainReference(slot)) return false;
         if (IsByReference(parameter)) return true;
         if (slot.reference.target->type.Has(kNotPlain)) return false;
-        CopyValue(slot, *slot.reference.target);
+        CopyOperand(slot, *slot.reference.target);
     }
     if (!parameter.descriptor) return true;
     if (!slot.Is(parameter.descriptor->code)) return false;

@@ -17,7 +17,7 @@ void InitializeTypedVariables(const ActivationFrame& frame, const compiler::Proc
                                                     const compiler::ProcedureHeader& procedure) {
     using namespace compiler;
     if (procedure.flags & (kTypedEntryMask & ~kTypedParameters)) InitializeTypedVariables(frame, procedure);
-    RunStatements(procedure.Body(), procedure.EndMarker());
+    RunStatementsInline(procedure.Body(), procedure.EndMarker());
     frame.result->type = frame.result->type.Without(kVariableMask);
 }
 

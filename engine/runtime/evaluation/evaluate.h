@@ -39,6 +39,34 @@ inline const Node* EvaluateNode(const Node& node, ValueRecord& out) {
     return Dispatch(node, out);
 }
 
+/// CopyValue for a value that has probably just been written. A number is moved at the width at which it was
+/// stored, since the processor has to wait for a narrow store to finish before it can serve a wider load.
+[[gnu::always_inline]] inline void CopyOperand(ValueRecord& target, const ValueRecord& source) {
+    const TypeWord type = source.type.Without(kOwnedBit | kVariableMask);
+    if (type.Code() <= TypeCode::Real4) [[likely]] {
+        target.Set(type, source.int32);
+    } else if (type.Is(TypeCode::Real8)) {
+        target.SetReal8(source.real8);
+    } else {
+        CopyValue(target, source);
+    }
+}
+
+/// The commonest store: of a value without a pointer payload into a variable or element that has the
+/// value's type or none, and that holds nothing which has to be released or be assigned through.
+[[gnu::always_inline]] inline bool TryStoreScalar(ValueRecord& target, const ValueRecord& value) {
+    if (value.type.Has(kPointerBit | kExpressionBit)) return false;
+    if (!target.type.Has(kPointerBit | kDeclaredBit)) [[likely]] {
+        CopyOperand(target, value);
+        return true;
+    }
+    const TypeWord declared = value.type.With(kDeclaredBit);
+    if (target.type != declared || value.assignKind == DispatchKind::PutRef) return false;
+    CopyOperand(target, value);
+    target.type = declared;
+    return true;
+}
+
 // The functions that take a cursor move it past the operand that they have dealt with.
 
 /// The record of a parameter, a local or a constant; null, with the cursor unmoved, for any other operand.
@@ -67,7 +95,7 @@ inline const Node* EvaluateNode(const Node& node, ValueRecord& out) {
 
 [[gnu::always_inline]] inline void EvaluateOperand(const Node*& cursor, ValueRecord& out) {
     if (const ValueRecord* leaf = ReadLeaf(cursor)) {
-        CopyValue(out, *leaf);
+        CopyOperand(out, *leaf);
     } else {
         cursor = Dispatch(*cursor, out);
     }
@@ -75,16 +103,6 @@ inline const Node* EvaluateNode(const Node& node, ValueRecord& out) {
 
 /// Also resolves the result for as long as it has a bit of the mask, and leaves the operand under evaluation.
 void EvaluateResolved(const Node*& cursor, ValueRecord& out, TypeMask mask = kDeferredMask);
-
-[[gnu::always_inline]] inline bool EvaluateCondition(const Node*& cursor) {
-    const Node& condition = *cursor;
-    ValueHolder computed;
-    const ValueRecord& value = ReadOperand(cursor, computed);
-    if (value.Is(TypeCode::Boolean)) [[likely]]
-        return value.int8 != 0;
-    MarkRunning(condition);
-    return ValueIsTrue(value);
-}
 
 /// Makes a fresh result fit for keeping: resolved, and with a payload of its own.
 inline void ResolveAndOwnValue(ValueRecord& value, TypeMask mask) {

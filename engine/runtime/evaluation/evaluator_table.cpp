@@ -20,7 +20,7 @@ namespace {
 template <NodeKind Kind>
 const Node* __fastcall EvaluateVariable(const Node& node, ValueRecord& out) {
     const Node* cursor = &node;
-    CopyValue(out, ReadVariableOfKind<Kind>(cursor));
+    CopyOperand(out, ReadVariableOfKind<Kind>(cursor));
     return cursor;
 }
 
@@ -103,7 +103,7 @@ constexpr Row kRows[] = {
 
     {UnaryPlus, EvaluateUnary<ApplyUnaryPlus>},
     {Negate, EvaluateUnary<ApplyNegate>},
-    {Not, EvaluateUnary<ApplyNot>},
+    {Not, EvaluateNot},
     {BitNot, EvaluateUnary<ApplyNotB>},
     {Power, EvaluateBinary<General<ApplyPower>>},
     {Multiply, EvaluateBinary<Arithmetic<ArithmeticOperator::Multiply>>},
@@ -113,19 +113,19 @@ constexpr Row kRows[] = {
     {Add, EvaluateBinary<Arithmetic<ArithmeticOperator::Add>>},
     {Subtract, EvaluateBinary<Arithmetic<ArithmeticOperator::Subtract>>},
     {Concatenate, EvaluateBinary<General<ApplyConcat>>},
-    {And, EvaluateShortCircuit<false>},
-    {Or, EvaluateShortCircuit<true>},
+    {And, EvaluateAndOr},
+    {Or, EvaluateAndOr},
     {BitAnd, EvaluateBinary<Bitwise<std::bit_and<>, ApplyAndB>>},
     {BitOr, EvaluateBinary<Bitwise<std::bit_or<>, ApplyOrB>>},
     {BitXor, EvaluateBinary<Bitwise<std::bit_xor<>, ApplyXorB>>},
     {Colon, EvaluateObjectOperator},
     {DoubleColon, EvaluateObjectOperator},
-    {Equal, EvaluateBinary<Comparison<Equal>>},
-    {NotEqual, EvaluateBinary<Comparison<NotEqual>>},
-    {Less, EvaluateBinary<Comparison<Less>>},
-    {LessEqual, EvaluateBinary<Comparison<LessEqual>>},
-    {GreaterEqual, EvaluateBinary<Comparison<GreaterEqual>>},
-    {Greater, EvaluateBinary<Comparison<Greater>>},
+    {Equal, EvaluateComparison},
+    {NotEqual, EvaluateComparison},
+    {Less, EvaluateComparison},
+    {LessEqual, EvaluateComparison},
+    {GreaterEqual, EvaluateComparison},
+    {Greater, EvaluateComparison},
     {Is, EvaluateBinary<General<ApplyTest<ApplyIs>>>},
     {In, EvaluateBinary<General<ApplyTest<ApplyIn>>>},
     {Like, EvaluateBinary<General<ApplyTest<ApplyLike>>>},

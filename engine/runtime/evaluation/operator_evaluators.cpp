@@ -29,6 +29,34 @@ void HoldLeftOperand(const Node& node, ValueRecord& left, const Node& right) {
     HoldValue(left);
 }
 
+void Ordering::Apply(ValueRecord& left, ValueRecord& right) {
+    const std::int32_t order = DispatchCompare(left, right);
+    ReleaseValueIfOwned(left);
+    left.SetInt32(order);
+}
+
+const Node* __fastcall EvaluateComparison(const Node& node, ValueRecord& out) {
+    const Node* cursor = &node;
+    ApplyBinary<Ordering>(cursor, out);
+    out.SetBoolean(Satisfies(node.word.ExpressionKind(), out.int32));
+    return cursor;
+}
+
+const Node* __fastcall EvaluateNot(const Node& node, ValueRecord& out) {
+    const Node* cursor = Behind(node);
+    out.SetBoolean(!EvaluateCondition(cursor));
+    return cursor;
+}
+
+const Node* __fastcall EvaluateAndOr(const Node& node, ValueRecord& out) {
+    const auto& pair = As<SpanNode>(node);
+    // A left operand of this truth is the result.
+    const bool decisive = node.word.ExpressionKind() == NodeKind::Or;
+    const Node* cursor = Behind(pair);
+    out.SetBoolean(EvaluateCondition(cursor) == decisive ? decisive : EvaluateCondition(cursor));
+    return pair.End();
+}
+
 const Node* __fastcall EvaluateConversion(const Node& node, ValueRecord& out) {
     const auto& conversion = As<ConvertNode>(node);
     const Node* cursor = Behind(conversion);

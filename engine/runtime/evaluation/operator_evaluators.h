@@ -18,16 +18,12 @@ inline void SetVerdict(ValueRecord& out, bool verdict) {
     out.SetBoolean(verdict);
 }
 
+/// For each comparison, a bit for each order that satisfies it: from the lowest, less, equal and greater.
+inline constexpr std::uint8_t kAcceptedOrders[] = {0b010, 0b101, 0b001, 0b011, 0b110, 0b100};
+
 /// Whether a comparison, Equal to Greater, holds for operands in that order.
 constexpr bool Satisfies(NodeKind comparison, std::int32_t order) {
-    switch (comparison) {
-        case NodeKind::Equal: return order == 0;
-        case NodeKind::NotEqual: return order != 0;
-        case NodeKind::Less: return order < 0;
-        case NodeKind::LessEqual: return order <= 0;
-        case NodeKind::GreaterEqual: return order >= 0;
-        default: return order > 0;
-    }
+    return (kAcceptedOrders[ToIndex(comparison) - ToIndex(NodeKind::Equal)] >> (order + 1) & 1) != 0;
 }
 
 template <ArithmeticOperator Op>
@@ -62,18 +58,15 @@ struct Bitwise {
     static constexpr BinaryOperation* Apply = InGeneral;
 };
 
-template <NodeKind Kind>
-struct Comparison {
-    [[gnu::always_inline]] static bool TryPlain(ValueRecord& out, const ValueRecord& left,
-                                                const ValueRecord& right) {
+/// What all six comparisons do first. The result is the order, as an integer.
+struct Ordering {
+    [[gnu::always_inline]] static bool TryPlain(ValueRecord& out, const ValueRecord& left, const ValueRecord& right) {
         std::int32_t order;
         if (!TryPlainCompare(left, right, order)) return false;
-        out.SetBoolean(Satisfies(Kind, order));
+        out.SetInt32(order);
         return true;
     }
-    static void Apply(ValueRecord& left, ValueRecord& right) {
-        SetVerdict(left, Satisfies(Kind, DispatchCompare(left, right)));
-    }
+    static void Apply(ValueRecord& left, ValueRecord& right);
 };
 
 /// An operator without a short cut.
@@ -98,20 +91,41 @@ void ApplyToCopies(const Node& node, BinaryOperation* operation, ValueRecord& ou
 void HoldLeftOperand(const Node& node, ValueRecord& left, const Node& right);
 
 template <class Operator>
-const Node* __fastcall EvaluateBinary(const Node& node, ValueRecord& out) {
-    const Node* cursor = compiler::Behind(node);
+[[gnu::always_inline]] inline void ApplyBinary(const Node*& cursor, ValueRecord& out) {
+    const Node& node = *std::exchange(cursor, compiler::Behind(*cursor));
     const ValueRecord& left = ReadOperand(cursor, out);
     if (const ValueRecord* right = ReadLeaf(cursor)) {
-        if (!Operator::TryPlain(out, left, *right)) ApplyToCopies(node, Operator::Apply, out, left, *right);
-        return cursor;
+        if (!Operator::TryPlain(out, left, *right)) [[unlikely]] ApplyToCopies(node, Operator::Apply, out, left, *right);
+        return;
     }
 
-    if (&left != &out) CopyValue(out, left);
-    if (out.type.BorrowsPayload()) HoldLeftOperand(node, out, *cursor);
+    if (&left != &out) CopyOperand(out, left);
+    if (out.type.BorrowsPayload()) [[unlikely]] HoldLeftOperand(node, out, *cursor);
     ValueHolder right;
     cursor = Dispatch(*cursor, right);
-    if (!Operator::TryPlain(out, out, right)) ApplyToTemporaries(node, Operator::Apply, out, right);
+    if (!Operator::TryPlain(out, out, right)) [[unlikely]] ApplyToTemporaries(node, Operator::Apply, out, right);
+}
+
+template <class Operator>
+const Node* __fastcall EvaluateBinary(const Node& node, ValueRecord& out) {
+    const Node* cursor = &node;
+    ApplyBinary<Operator>(cursor, out);
     return cursor;
+}
+
+/// The truth of the operand at the cursor. A comparison, which most conditions are, takes no call.
+[[gnu::always_inline]] inline bool EvaluateCondition(const Node*& cursor) {
+    const Node& condition = *cursor;
+    const NodeKind kind = condition.word.ExpressionKind();
+    ValueHolder value;
+    if (IsKindBetween(kind, NodeKind::Equal, NodeKind::Greater)) {
+        ApplyBinary<Ordering>(cursor, value);
+        return Satisfies(kind, value.int32);
+    }
+    EvaluateOperand(cursor, value);
+    if (value.Is(TypeCode::Boolean)) [[likely]] return value.int8 != 0;
+    MarkRunning(condition);
+    return !value.IsNil() && ValueIsTrue(value);
 }
 
 template <void Operation(ValueRecord&)>
@@ -123,15 +137,6 @@ const Node* __fastcall EvaluateUnary(const Node& node, ValueRecord& out) {
     return cursor;
 }
 
-/// AND when `Decisive` is false, OR when it is true: a left operand of that truth is the result.
-template <bool Decisive>
-const Node* __fastcall EvaluateShortCircuit(const Node& node, ValueRecord& out) {
-    const auto& pair = compiler::As<compiler::SpanNode>(node);
-    const Node* cursor = Behind(pair);
-    out.SetBoolean(EvaluateCondition(cursor) == Decisive ? Decisive : EvaluateCondition(cursor));
-    return pair.End();
-}
-
-Evaluator EvaluateConversion, EvaluateConstantPattern;
+Evaluator EvaluateComparison, EvaluateNot, EvaluateAndOr, EvaluateConversion, EvaluateConstantPattern;
 
 }  // namespace engine::runtime

@@ -16,10 +16,6 @@ using namespace compiler;
 
 namespace {
 
-bool IsContainer(const ValueRecord& value) {
-    return value.Is(TypeCode::Array) || value.Is(TypeCode::AssocArray);
-}
-
 /// Does now whatever could run code later, while the container is being searched. Only a collection object,
 /// or what may turn out to be one, takes objects for subscripts as they are.
 void SettleSubscript(ValueRecord& subscript, const ValueRecord& container) {
@@ -141,7 +137,7 @@ void CaptureReference(const Node*& cursor, ValueRecord& reference) {
     }
 
     return WithSubscripts(node, cursor, base, [&](Subscripts subscripts) {
-        if (IsContainer(base) && base.type.OwnsPayload())
+        if (base.type.IsContainer() && base.type.OwnsPayload())
             return MoveValue(out, RequireElement(base, subscripts));
         GetSubscripted(base, subscripts, out);
     });
@@ -171,7 +167,7 @@ const Node* __fastcall EvaluateSubscript(const Node& node, ValueRecord& out) {
     const ValueRecord& key = ReadOperand(cursor, computed);
     MarkRunning(node);
     if (const ValueRecord* element = FindPlainElement(container, key)) [[likely]] {
-        CopyValue(out, *element);
+        CopyOperand(out, *element);
     } else {
         WithSubscript(key, container, get);
     }
@@ -199,8 +195,10 @@ const Node* __fastcall AssignToElement(const Node& target, ValueRecord& value) {
     ValueHolder computed;
     const ValueRecord& key = ReadOperand(cursor, computed);
     MarkRunning(target);
-    if (ValueRecord* element = MakePlainElement(container, key)) [[likely]] {
-        StoreValue(*element, value);
+    // Storing an object into a typed array reads its default property, which may run code.
+    ValueRecord* element = value.type.IsEngineObject() ? nullptr : MakePlainElement(container, key);
+    if (element) [[likely]] {
+        if (!TryStoreScalar(*element, value)) StoreValue(*element, value);
     } else {
         WithSubscript(key, container, put);
     }

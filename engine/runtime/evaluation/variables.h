@@ -61,6 +61,9 @@ FoundVariable __fastcall FindVariable(const Node& node);
 [[gnu::always_inline]] inline ValueRecord& ReadVariable(const Node*& cursor, NodeKind usual) {
     if (IsStackVariable(cursor->word.ExpressionKind(), usual)) [[likely]]
         return ReadStackVariable(cursor, usual);
+    const NodeKind kind = ParallelKind(cursor->word.ExpressionKind(), usual, NodeKind::Parameter);
+    if (kind == NodeKind::Result) return ReadVariableOfKind<NodeKind::Result>(cursor);
+    if (kind == NodeKind::ModuleVariable) return ReadVariableOfKind<NodeKind::ModuleVariable>(cursor);
     const FoundVariable found = FindVariable(*cursor);
     cursor = found.next;
     return *found.variable;

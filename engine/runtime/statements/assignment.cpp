@@ -7,51 +7,14 @@
 #include "engine/compiler/code/node_walk.h"
 #include "engine/runtime/evaluation/subscript_evaluators.h"
 #include "engine/runtime/statements/handlers.h"
+#include "engine/values/assignment/assignment.h"
 #include "engine/values/operators/concatenation.h"
-#include "engine/values/text/string_layout.h"
 
 namespace engine::runtime {
 
 using namespace compiler;
 
 namespace {
-
-/// Returns the node behind the target.
-[[gnu::always_inline]] inline const Node* AssignToTarget(const Node* target, ValueRecord& value) {
-    const NodeKind kind = target->word.ExpressionKind();
-    if (kind == NodeKind::SubscriptRef) return AssignToElement(*target, value);
-    if (!IsVariable(kind)) {
-        ValueHolder reference;
-        const Node* next = EvaluateNode(*target, reference);
-        MarkRunning(*target);
-        AssignThrough(reference, value);
-        return next;
-    }
-
-    MarkRunning(*target);
-    ValueRecord& variable = ReadVariable(target, NodeKind::ParameterRef);
-    if (variable.Is(TypeCode::Reference)) {
-        AssignThrough(variable, value);
-    } else {
-        AssignToVariable(variable, value);
-    }
-    return target;
-}
-
-/// A target may take the payload of the value, so all but the last are given a copy.
-[[gnu::noinline]] void AssignInGeneral(const SpanNode& statement, const Node* target, ValueRecord& value,
-                                       DispatchKind kind) {
-    MarkRunning(*Behind(statement));
-    ResolveAndOwnValue(value, kDeferredMask);
-    while (SkipNode(*target) < statement.End()) {
-        ValueHolder copy;
-        CopyValue(copy, value);
-        copy.assignKind = kind;
-        target = AssignToTarget(target, copy);
-    }
-    value.assignKind = kind;
-    AssignToTarget(target, value);
-}
 
 /// Takes a string variable's text into safe keeping, without copying it, while code runs that may assign the
 /// variable. The variable borrows the text meanwhile.
@@ -95,8 +58,8 @@ bool IsOnlyTarget(const SpanNode& statement, const Node* target, const ValueReco
 void AssignJoinedText(const SpanNode& statement, std::span<const Node> operators, ValueRecord& head,
                       const Node* cursor) {
     TextLoan loan(head);
-    ValueHolder tail;
-    tail.SetStaticString(&kEmptyString);
+    TextJoiner joiner;
+    ValueHolder& tail = joiner.Result();
     bool includesHead = false;
     for (const Node& concatenation : operators | std::views::reverse) {
         ValueHolder operand;
@@ -108,7 +71,7 @@ void AssignJoinedText(const SpanNode& statement, std::span<const Node> operators
         if (operators.size() == 1 && !includesHead) {
             MoveValueRaw(tail, operand);
         } else {
-            ApplyConcat(tail, operand);
+            joiner.Append(operand);
         }
     }
 
@@ -117,11 +80,12 @@ void AssignJoinedText(const SpanNode& statement, std::span<const Node> operators
         if (isUnchanged && IsOnlyTarget(statement, cursor, head) && TryAppendInPlace(head, tail)) return;
         loan.PrependTo(tail);
     }
-    AssignInGeneral(statement, cursor, tail, DispatchKind::Put);
+    AssignToTargets(statement, cursor, tail, DispatchKind::Put);
 }
 
-/// For a value that is a concatenation. False, with nothing done, unless it starts with a string variable.
-[[gnu::noinline]] bool TryAssignJoinedText(const SpanNode& statement) {
+}  // namespace
+
+bool TryAssignJoinedText(const SpanNode& statement) {
     const Node* cursor = Behind(statement);
     while (cursor->word.ExpressionKind() == NodeKind::Concatenate) cursor = Behind(*cursor);
     if (!IsVariable(cursor->word.ExpressionKind())) return false;
@@ -133,26 +97,31 @@ void AssignJoinedText(const SpanNode& statement, std::span<const Node> operators
     return true;
 }
 
-}  // namespace
+void AssignToTargets(const SpanNode& statement, const Node* target, ValueRecord& value, DispatchKind kind) {
+    MarkRunning(*Behind(statement));
+    ResolveAndOwnValue(value, kDeferredMask);
+    // A target may take the payload of the value, so all but the last are given a copy.
+    while (SkipNode(*target) < statement.End()) {
+        ValueHolder copy;
+        CopyValue(copy, value);
+        copy.assignKind = kind;
+        target = AssignToTarget(*target, copy);
+    }
+    value.assignKind = kind;
+    AssignToTarget(*target, value);
+}
+
+const Node* __fastcall AssignToTarget(const Node& target, ValueRecord& value) {
+    if (target.word.ExpressionKind() == NodeKind::SubscriptRef) return AssignToElement(target, value);
+    ValueHolder reference;
+    const Node* next = EvaluateNode(target, reference);
+    MarkRunning(target);
+    AssignThrough(reference, value);
+    return next;
+}
 
 const Node* __fastcall RunAssign(const Node& node) {
-    const auto& statement = As<SpanNode>(node);
-    const Node* cursor = Behind(statement);
-    if (cursor->word.ExpressionKind() == NodeKind::Concatenate && TryAssignJoinedText(statement)) {
-        return statement.End();
-    }
-
-    ValueHolder value;
-    EvaluateOperand(cursor, value);
-    if (value.type.Has(kPointerBit | kExpressionBit)) {
-        AssignInGeneral(statement, cursor, value, DispatchKind::Put);
-    } else {
-        // A value without a payload of its own can serve any number of targets.
-        value.assignKind = DispatchKind::Put;
-        do cursor = AssignToTarget(cursor, value);
-        while (cursor < statement.End());
-    }
-    return statement.End();
+    return RunAssignInline(As<SpanNode>(node));
 }
 
 const Node* __fastcall RunSetAssign(const Node& node) {
@@ -160,7 +129,7 @@ const Node* __fastcall RunSetAssign(const Node& node) {
     const Node* cursor = Behind(statement);
     ValueHolder value;
     EvaluateOperand(cursor, value);
-    AssignInGeneral(statement, cursor, value, DispatchKind::PutRef);
+    AssignToTargets(statement, cursor, value, DispatchKind::PutRef);
     return statement.End();
 }
 

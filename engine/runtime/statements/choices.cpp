@@ -100,20 +100,28 @@ const BlockNode* FindClause(const ChoiceNode& select) {
 
 const Node* __fastcall RunIf(const Node& statement) {
     const auto& choice = As<ChoiceNode>(statement);
-    for (const Node* cursor = Behind(choice); cursor < choice.Else();) {
+    CheckStackLimit();
+    const Node* cursor = Behind(choice);
+    const Node* bodyEnd = choice.End();
+    // The ELSE body follows the last branch.
+    while (cursor < choice.Else()) {
         const auto& branch = As<SpanNode>(*cursor);
         cursor = Behind(branch);
-        if (EvaluateCondition(cursor)) return RunLastBody(cursor, branch.End(), choice.End());
+        if (EvaluateCondition(cursor)) {
+            bodyEnd = branch.End();
+            break;
+        }
         cursor = branch.End();
     }
-    return RunLastBody(choice.Else(), choice.End(), choice.End());
+    return RunStatementsInline(cursor, bodyEnd) ? choice.End() : nullptr;
 }
 
 const Node* __fastcall RunSelect(const Node& statement) {
     const auto& select = As<ChoiceNode>(statement);
-    if (const BlockNode* clause = FindClause(select))
-        return RunLastBody(clause->Body(), clause->End(), select.End());
-    return RunLastBody(select.Else(), select.End(), select.End());
+    const BlockNode* clause = FindClause(select);
+    const bool ranToEnd =
+        clause ? RunStatements(clause->Body(), clause->End()) : RunStatements(select.Else(), select.End());
+    return ranToEnd ? select.End() : nullptr;
 }
 
 }  // namespace engine::runtime

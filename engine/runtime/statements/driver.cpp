@@ -33,7 +33,7 @@ const Node* __fastcall RunWith(const Node& statement) {
     if (!object.type.IsEngineObject()) RaiseRuntimeError(EngineError::NotObject);
     HoldValue(object);
     const ActiveObject active(object);
-    return RunLastBody(cursor, with.End(), with.End());
+    return RunStatements(cursor, with.End()) ? with.End() : nullptr;
 }
 
 const Node* __fastcall RefuseStatement(const Node& statement) {
@@ -78,5 +78,10 @@ constexpr std::array<StatementHandler*, NodeWord::kStatementKindMask + 1> Statem
     }
     return table;
 }();
+
+bool RunStatements(const Node* statement, const Node* end) {
+    CheckStackLimit();
+    return RunStatementsInline(statement, end);
+}
 
 }  // namespace engine::runtime

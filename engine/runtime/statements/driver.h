@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "engine/runtime/frames/activation_frame.h"
+#include "engine/runtime/statements/assignment.h"
 
 namespace engine::runtime {
 
@@ -15,9 +15,17 @@ using StatementHandler = const Node* __fastcall(const Node& statement);
 extern const std::array<StatementHandler*, NodeWord::kStatementKindMask + 1> StatementHandlerTable;
 
 /// Runs a body. False when a jump has ended it early.
-[[gnu::always_inline]] inline bool RunStatements(const Node* statement, const Node* end) {
+bool RunStatements(const Node* statement, const Node* end);
+
+/// The same without a call, for the statements whose bodies run most often.
+[[gnu::always_inline]] inline bool RunStatementsInline(const Node* statement, const Node* end) {
     while (statement < end) {
-        statement = StatementHandlerTable[ToIndex(statement->word.StatementKind())](*statement);
+        const NodeKind kind = statement->word.StatementKind();
+        if (kind == NodeKind::Assign) {
+            statement = RunAssignInline(compiler::As<compiler::SpanNode>(*statement));
+            continue;
+        }
+        statement = StatementHandlerTable[ToIndex(kind)](*statement);
         if (!statement) return false;
     }
     return true;
@@ -29,13 +37,6 @@ inline bool TakeJump(compiler::JumpCode code) {
     if (pending != code) return false;
     pending = compiler::JumpCode::None;
     return true;
-}
-
-/// What a handler returns for a statement that ends with this body.
-[[gnu::always_inline]] inline const Node* RunLastBody(const Node* body, const Node* bodyEnd,
-                                                      const Node* next) {
-    CheckStackLimit();
-    return RunStatements(body, bodyEnd) ? next : nullptr;
 }
 
 }  // namespace engine::runtime

@@ -1,7 +1,7 @@
 #include "engine/runtime/statements/loops.h"
 
 #include "classlib/scope_exit.h"
-#include "engine/runtime/evaluation/evaluate.h"
+#include "engine/runtime/evaluation/operator_evaluators.h"
 #include "engine/runtime/objects/engine_object_base.h"
 #include "engine/runtime/statements/handlers.h"
 #include "engine/values/assignment/assignment.h"
@@ -28,7 +28,7 @@ public:
     LoopBody(const Node* first, const SpanNode& loop) : first_(first), end_(loop.End()) { CheckStackLimit(); }
 
     /// False when the loop is to end.
-    [[gnu::always_inline]] bool RunPass() const { return RunStatements(first_, end_) || TakeJump(Continue); }
+    [[gnu::always_inline]] bool RunPass() const { return RunStatementsInline(first_, end_) || TakeJump(Continue); }
 
     /// What the loop's handler returns. A jump that is meant for an outer statement stays pending.
     const Node* Finish() const {

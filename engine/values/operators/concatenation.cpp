@@ -15,7 +15,14 @@ namespace {
 /// Appends to a string value, which keeps its variable's attributes and stops borrowing.
 void AppendText(ValueRecord& string, const ValueRecord& tail) {
     CStrHolder text;
-    ValueAsText(tail, text);
+    ShortText<kInt32TextCapacity> digits;
+    if (tail.Is(TypeCode::String)) {
+        HolderFromStringValue(tail, text);
+    } else if (tail.Is(TypeCode::Int32) && digits.TryAppend(tail.int32)) {
+        text.Attach(&digits.head, HolderMode::Transient);
+    } else {
+        ValueAsText(tail, text);
+    }
     if (text.block->IsEmpty() && !string.type.BorrowsPayload()) return;
 
     const uint64_t count = uint64_t{string.string->count} + text.block->Length();
@@ -62,6 +69,14 @@ bool TryAppendInPlace(ValueRecord& variable, const ValueRecord& tail) {
     if (tail.type.IsIndirect() || tail.Is(TypeCode::Binary)) return false;
     AppendText(variable, tail);
     return true;
+}
+
+void TextJoiner::Append(ValueRecord& operand) {
+    if (result_.Is(TypeCode::String) && result_.string == &short_.head) {
+        if (operand.Is(TypeCode::String) && short_.TryAppend(operand.string->View())) return;
+        if (operand.Is(TypeCode::Int32) && short_.TryAppend(operand.int32)) return;
+    }
+    ApplyConcat(result_, operand);
 }
 
 }  // namespace engine

@@ -3,7 +3,8 @@
 // in proportion to its result.
 #pragma once
 
-#include "engine/values/record/value_record.h"
+#include "engine/values/record/value_ops.h"
+#include "engine/values/text/short_text.h"
 
 namespace engine {
 
@@ -14,5 +15,22 @@ void ApplyConcat(ValueRecord& left, ValueRecord& right);
 /// The tail may borrow that text. False, with nothing done, unless the variable holds a string of no fixed
 /// length and the tail is neither indirect nor a binary. A failure leaves the variable as it was.
 bool TryAppendInPlace(ValueRecord& variable, const ValueRecord& tail);
+
+/// Joins values as a chain of & does. While they are strings and integers and the text is short, that takes no
+/// heap: the result then borrows from the joiner.
+class TextJoiner {
+public:
+    TextJoiner() { result_.SetBorrowedString(&short_.head); }
+    TextJoiner(const TextJoiner&) = delete;
+    TextJoiner& operator=(const TextJoiner&) = delete;
+
+    void Append(ValueRecord& operand);
+    /// At first the empty text. The caller may replace it.
+    ValueHolder& Result() { return result_; }
+
+private:
+    ShortText<128> short_;
+    ValueHolder result_;
+};
 
 }  // namespace engine
