@@ -2,10 +2,10 @@
 """Times macros side by side with the same programs in Python and Lua: bench/macro_speed.py [WORKLOAD...]
 
 The programs are in macro_speed/, and their results must agree. A time is the least processor time of several
-runs, less that of an empty program. Where Wine has to run under an emulator, so do the peers.
+runs, taken inside the process so that its start does not count. Where Wine has to run under an emulator, so do
+the peers.
 """
 import os
-import resource
 import statistics
 import subprocess
 import sys
@@ -16,6 +16,10 @@ BENCH = Path(__file__).resolve().parent
 PROGRAMS = BENCH / "macro_speed"
 WORKLOADS = ["integer_loop", "real_arithmetic", "recursive_calls", "array_sieve", "text_keys", "string_building"]
 RUNS = 5
+# Each runs the program that it is given, and then prints the seconds.
+PYTHON_TIMER = ("import sys, time; start = time.process_time(); exec(open(sys.argv[1]).read()); "
+                "print(time.process_time() - start)")
+LUA_TIMER = "local start = os.clock(); dofile(arg[0]); print(os.clock() - start); os.exit()"
 APPENDING = """PUBLIC FUNCTION Main()
   %s = ""
   FOR %i = 1 TO {count}
@@ -28,31 +32,22 @@ END FUNCTION
 
 def restart_with_wine():
     """Runs this script again inside the shell set-up that builds the host and boots Wine."""
-    setup = ('source "$0"; need lua5.4; build macrohost; start_wine bench; '
-             'RIVO_MACROHOST="$build_dir/bin/macrohost.exe" "$@"')
+    setup = ('source "$0"; need lua5.4; build time_macro; start_wine bench; '
+             'RIVO_TIME_MACRO="$build_dir/bin/time_macro.exe" "$@"')
     os.execvp("bash", ["bash", "-c", setup, BENCH.parent / "scripts/lib/common.sh", sys.executable, *sys.argv])
 
 
-def children_seconds():
-    usage = resource.getrusage(resource.RUSAGE_CHILDREN)
-    return usage.ru_utime + usage.ru_stime
-
-
-def run_once(command):
-    """The processor time of the command, and what it printed."""
-    before = children_seconds()
-    output = subprocess.run(command, check=True, stdout=subprocess.PIPE, text=True).stdout
-    return children_seconds() - before, output.strip()
+def output_of(*command):
+    return subprocess.run(command, check=True, stdout=subprocess.PIPE, text=True).stdout.strip()
 
 
 class Language:
-    def __init__(self, suffix, command):
+    def __init__(self, suffix, *command):
         self.suffix, self.command = suffix, command
-        self.start_up = min(run_once([*command, PROGRAMS / f"empty{suffix}"])[0] for _ in range(RUNS))
 
     def run(self, path):
-        seconds, output = run_once([*self.command, path.with_suffix(self.suffix)])
-        return seconds - self.start_up, output
+        result, seconds = output_of(*self.command, path.with_suffix(self.suffix)).splitlines()
+        return float(seconds), result
 
 
 def measure(languages, path):
@@ -84,15 +79,16 @@ def show_appending(macro):
 
 
 def main():
-    if "RIVO_MACROHOST" not in os.environ:
+    if "RIVO_TIME_MACRO" not in os.environ:
         restart_with_wine()
     emulator = ["qemu-x86_64-static"] if os.environ.get("RIVO_EMULATED") else []
     python, lua = [*emulator, "/usr/bin/python3"], [*emulator, "/usr/bin/lua5.4"]
-    versions = f"{run_once([*python, '-V'])[1]} and {' '.join(run_once([*lua, '-v'])[1].split()[:2])}"
+    versions = f"{output_of(*python, '-V')} and {' '.join(output_of(*lua, '-v').split()[:2])}"
     print(f"32-bit macros under Wine against 64-bit {versions}{', all under qemu-user' if emulator else ''}")
 
-    macro = Language(".mac", ["wine", os.environ["RIVO_MACROHOST"]])
-    compare([macro, Language(".py", python), Language(".lua", lua)], sys.argv[1:] or WORKLOADS)
+    macro = Language(".mac", "wine", os.environ["RIVO_TIME_MACRO"])
+    peers = [Language(".py", *python, "-c", PYTHON_TIMER), Language(".lua", *lua, "-e", LUA_TIMER)]
+    compare([macro, *peers], sys.argv[1:] or WORKLOADS)
     if not sys.argv[1:]:
         show_appending(macro)
 

@@ -1,5 +1,5 @@
-// time_macro FILE: prints what the macro's Main answers, and then the processor seconds that compiling and running
-// it have taken.
+// time_macro FILE: prints what the macro's Main answers, and then the processor seconds that compiling and
+// running it have taken.
 #include <bit>
 #include <cstdio>
 

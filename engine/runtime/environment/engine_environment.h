@@ -83,6 +83,8 @@ public:
     /// Slot 33: FetchMacroCode from the owner. The root has none and answers null.
     virtual const std::uint8_t* __stdcall GetMacroCode(const CountedString* name, ValueRecord& result);
 
+    /// Tells this environment from all others, also from one that had its address before.
+    std::uint32_t Serial() const { return serial_; }
     bool IsRoot() const { return owner_ == nullptr; }
     /// An object that is created when it is first looked up.
     bool AddDefinedCreator(const CountedString* name, DefinedObjectTable::Creator create);
@@ -100,6 +102,9 @@ private:
     void RunInitCallbackIfDue();
     ObjectPtr FindPathRoot(const wchar_t* name);
 
+    static inline constinit std::uint32_t lastSerial_ = 0;
+
+    const std::uint32_t serial_ = ++lastSerial_;
     IEngineObject* owner_ = nullptr;
     LibraryList libraries_;
     ReferenceList references_;

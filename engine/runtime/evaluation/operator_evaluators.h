@@ -60,7 +60,8 @@ struct Bitwise {
 
 /// What all six comparisons do first. The result is the order, as an integer.
 struct Ordering {
-    [[gnu::always_inline]] static bool TryPlain(ValueRecord& out, const ValueRecord& left, const ValueRecord& right) {
+    [[gnu::always_inline]] static bool TryPlain(ValueRecord& out, const ValueRecord& left,
+                                                const ValueRecord& right) {
         std::int32_t order;
         if (!TryPlainCompare(left, right, order)) return false;
         out.SetInt32(order);
@@ -95,15 +96,18 @@ template <class Operator>
     const Node& node = *std::exchange(cursor, compiler::Behind(*cursor));
     const ValueRecord& left = ReadOperand(cursor, out);
     if (const ValueRecord* right = ReadLeaf(cursor)) {
-        if (!Operator::TryPlain(out, left, *right)) [[unlikely]] ApplyToCopies(node, Operator::Apply, out, left, *right);
+        if (!Operator::TryPlain(out, left, *right)) [[unlikely]]
+            ApplyToCopies(node, Operator::Apply, out, left, *right);
         return;
     }
 
     if (&left != &out) CopyOperand(out, left);
-    if (out.type.BorrowsPayload()) [[unlikely]] HoldLeftOperand(node, out, *cursor);
+    if (out.type.BorrowsPayload()) [[unlikely]]
+        HoldLeftOperand(node, out, *cursor);
     ValueHolder right;
     cursor = Dispatch(*cursor, right);
-    if (!Operator::TryPlain(out, out, right)) [[unlikely]] ApplyToTemporaries(node, Operator::Apply, out, right);
+    if (!Operator::TryPlain(out, out, right)) [[unlikely]]
+        ApplyToTemporaries(node, Operator::Apply, out, right);
 }
 
 template <class Operator>
@@ -123,7 +127,8 @@ const Node* __fastcall EvaluateBinary(const Node& node, ValueRecord& out) {
         return Satisfies(kind, value.int32);
     }
     EvaluateOperand(cursor, value);
-    if (value.Is(TypeCode::Boolean)) [[likely]] return value.int8 != 0;
+    if (value.Is(TypeCode::Boolean)) [[likely]]
+        return value.int8 != 0;
     MarkRunning(condition);
     return !value.IsNil() && ValueIsTrue(value);
 }

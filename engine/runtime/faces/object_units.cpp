@@ -55,18 +55,15 @@ void CLibraryModuleUnit::Call(const ProcedureHeader& procedure, const CArgFrame&
     CEngineEnvironment& outer = Engine();
     const classlib::ScopedValue wasRunning{isRunning_, true};
     BindTo(CurrentEnvironment());
-    const classlib::ScopeExit unbind{[&] {
-        if (wasRunning.saved()) {
-            BindTo(outer);  // The call that this one has interrupted goes on.
-        } else if (!Engine().IsRoot()) {
-            caches_.Clear();  // A project may end, and the next one get its address.
-        }
+    // A call that this one has interrupted goes on in its own environment.
+    const classlib::ScopeExit bindBack{[&] {
+        if (wasRunning.saved()) BindTo(outer);
     }};
     RunProcedureGuarded(procedure, arguments, result);
 }
 
 void CLibraryModuleUnit::BindTo(CEngineEnvironment& environment) noexcept {
-    if (&environment == &Engine()) return;
+    if (std::exchange(boundSerial_, environment.Serial()) == environment.Serial()) return;
     caches_.Clear();
     SetEngine(environment);
 }

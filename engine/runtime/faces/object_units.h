@@ -55,6 +55,7 @@ private:
 
     UniqueCountedString ownName_;
     CallCacheList caches_;
+    std::uint32_t boundSerial_ = 0;  ///< Of the environment that the caches hold for, which may have ended.
     bool isRunning_ = false;
 };
 

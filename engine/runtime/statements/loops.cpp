@@ -28,7 +28,9 @@ public:
     LoopBody(const Node* first, const SpanNode& loop) : first_(first), end_(loop.End()) { CheckStackLimit(); }
 
     /// False when the loop is to end.
-    [[gnu::always_inline]] bool RunPass() const { return RunStatementsInline(first_, end_) || TakeJump(Continue); }
+    [[gnu::always_inline]] bool RunPass() const {
+        return RunStatementsInline(first_, end_) || TakeJump(Continue);
+    }
 
     /// What the loop's handler returns. A jump that is meant for an outer statement stays pending.
     const Node* Finish() const {

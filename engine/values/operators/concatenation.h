@@ -16,8 +16,8 @@ void ApplyConcat(ValueRecord& left, ValueRecord& right);
 /// length and the tail is neither indirect nor a binary. A failure leaves the variable as it was.
 bool TryAppendInPlace(ValueRecord& variable, const ValueRecord& tail);
 
-/// Joins values as a chain of & does. While they are strings and integers and the text is short, that takes no
-/// heap: the result then borrows from the joiner.
+/// Joins values as a chain of & does. While they are strings and integers and the text is short, that takes
+/// no heap: the result then borrows from the joiner.
 class TextJoiner {
 public:
     TextJoiner() { result_.SetBorrowedString(&short_.head); }

@@ -1,7 +1,7 @@
 // Modules as automation objects, for outside clients.
 #include <gtest/gtest.h>
 
-#include "engine/runtime/automation/type_info.h"
+#include "engine/runtime/objects/type_info.h"
 #include "engine/runtime/units/unit_factories.h"
 #include "tests/engine/runtime/interpreter/probe.h"
 #include "tests/support/automation/calls.h"
@@ -15,7 +15,8 @@ using namespace engine;
 using namespace engine::runtime;
 using classlib::Query;
 
-constexpr wchar_t kSource[] = LR"(
+constexpr wchar_t kSource[] =
+    LR"(
 FUNCTION Hidden()
 END FUNCTION
 PUBLIC FUNCTION Divide(Dividend AS INTEGER, Divisor AS INTEGER) AS INTEGER
@@ -43,7 +44,9 @@ VARIANT Number(LONG number) {
 
 std::vector<DISPID> IdsOf(IDispatch& object, std::vector<const wchar_t*> names, HRESULT expected = S_OK) {
     std::vector<DISPID> ids(names.size(), 99);
-    EXPECT_EQ(object.GetIDsOfNames(IID_NULL, const_cast<LPOLESTR*>(names.data()), names.size(), 0, ids.data()), expected);
+    EXPECT_EQ(
+        object.GetIDsOfNames(IID_NULL, const_cast<LPOLESTR*>(names.data()), names.size(), 0, ids.data()),
+        expected);
     return ids;
 }
 
@@ -90,7 +93,8 @@ TEST(UnitFace, PlacesEndlessRecursionInTheMacro) {
 
 TEST(UnitFace, TurnsAFaultIntoAnError) {
     Probe probe;
-    probe.Define(L"Crash", [](CArgFrame&, ValueRecord&) { RaiseException(EXCEPTION_ACCESS_VIOLATION, 0, 0, nullptr); });
+    probe.Define(L"Crash",
+                 [](CArgFrame&, ValueRecord&) { RaiseException(EXCEPTION_ACCESS_VIOLATION, 0, 0, nullptr); });
     EXPECT_TRUE(RunMain(L"WITH MacroEngine\nProbe.Crash(1)\nEND WITH").starts_with("error 1 line "));
     probe.references = 1;  // What the abandoned frames held is lost.
     EXPECT_EQ(EngineValueStack().top, 0u);
@@ -131,16 +135,19 @@ TEST(UnitFace, DescribesItsPublicProcedures) {
         UINT count = 0;
         ASSERT_EQ(info->GetNames(record.function->memid, names, std::size(names), &count), S_OK);
         std::wstring text;
-        for (BSTR name : std::span(names, count)) text += std::wstring(classlib::UniqueBstr{name}.get()) + L' ';
+        for (BSTR name : std::span(names, count))
+            text += std::wstring(classlib::UniqueBstr{name}.get()) + L' ';
         text += std::to_wstring(record.function->elemdescFunc.tdesc.vt);
-        for (const ELEMDESC& parameter : std::span(record.function->lprgelemdescParam, record.function->cParams)) {
+        for (const ELEMDESC& parameter :
+             std::span(record.function->lprgelemdescParam, record.function->cParams)) {
             text += L',' + std::to_wstring(parameter.tdesc.vt);
         }
         functions.insert(text + L' ' + std::to_wstring(record.callFlags));
         info->FreeFunctionRecord(record);
     }
-    EXPECT_EQ(functions, (std::set<std::wstring>{L"Complain what 24,12 2048", L"Divide Dividend Divisor 3,3,3 0",
-                                                 L"Endless 12 0", L"Swap a b 24,12,12,12 0"}));
+    EXPECT_EQ(functions,
+              (std::set<std::wstring>{L"Complain what 24,12 2048", L"Divide Dividend Divisor 3,3,3 0",
+                                      L"Endless 12 0", L"Swap a b 24,12,12,12 0"}));
     EXPECT_EQ(info->GetDocumentation(5, nullptr, nullptr, nullptr, nullptr), TYPE_E_ELEMENTNOTFOUND);
 }
 
@@ -152,7 +159,8 @@ TEST(DataModuleUnit, KeepsItsVariablesInTheModuleData) {
                       compiler::kCompileModule);
         return CallMacro(unit->Face()).text;
     };
-    EXPECT_EQ(run(L"DECLARE BEGIN\nTYPE T\nx AS INTEGER\nEND\nVARIABLE $p AS T\nEND\n", L"$p.x, $n = 1.5"), "");
+    EXPECT_EQ(run(L"DECLARE BEGIN\nTYPE T\nx AS INTEGER\nEND\nVARIABLE $p AS T\nEND\n", L"$p.x, $n = 1.5"),
+              "");
     EXPECT_EQ(run(L"", L"$q = NIL\n$q = $p\n$p = NIL\nMain = $q.x & $p.x & $n"), "201.5");
 }
 

@@ -1,5 +1,5 @@
-// What macros can do only with a host: its members, its operations, its collections, and the services that its
-// members call in turn.
+// What macros can do only with a host: its members, its operations, its collections, and the services that
+// its members call in turn.
 #include <gtest/gtest.h>
 
 #include "classlib/app/application.h"
@@ -23,7 +23,9 @@ using namespace engine::runtime;
 
 /// Its standard members are those that it defines by their names.
 struct Collection : FakeEngineObject {
-    DISPID __stdcall MemberIdByCode(StandardMember member) override { return IdOf(StandardMemberName(member)); }
+    DISPID __stdcall MemberIdByCode(StandardMember member) override {
+        return IdOf(StandardMemberName(member));
+    }
     bool __stdcall CanActAsNamedObject() override { return true; }
 
     void Returns(const wchar_t* member, IEngineObject& object) {
@@ -73,7 +75,8 @@ TEST(HostOperations, MakePointsCellsAndRanges) {
         {.application = &application,
          .makePoint =
              [](std::uint32_t flags, const std::array<double, 3>& at) {
-                 calls += std::to_wstring(flags) + L':' + TextOf(Real(at[0] + at[1] * 10 + at[2] * 100)) + L';';
+                 calls +=
+                     std::to_wstring(flags) + L':' + TextOf(Real(at[0] + at[1] * 10 + at[2] * 100)) + L';';
                  return ObjectPtr{made};
              },
          .makeCell =
@@ -89,7 +92,9 @@ PUBLIC FUNCTION Main()
   Main = (@[1, %n, 3]).Value & (B7 : B8).Value
   SET %x = [Book][Sheet]
 END FUNCTION
-)").text, "77");
+)")
+                  .text,
+              "77");
     EXPECT_EQ(calls, L"117:321;row 7;row 8;range;level 2;Book;level 1;Sheet;");
 
     made = CreateMacroEngineObject().get();
@@ -154,7 +159,8 @@ FOREACH %source IN {.first = a, .(9) = %names}
   Main = Main & Probe.Index & " "
 NEXT)"),
               "56first 19 ");
-    EXPECT_TRUE(RunMain(L"FOREACH %x IN {1}\nInner()\nNEXT", L"SUB Inner()\nProbe.Index\nEND\n").starts_with("error 21 "));
+    EXPECT_TRUE(RunMain(L"FOREACH %x IN {1}\nInner()\nNEXT", L"SUB Inner()\nProbe.Index\nEND\n")
+                    .starts_with("error 21 "));
 }
 
 /// Every argument of its members is passed unevaluated.
@@ -180,7 +186,8 @@ struct LazyProbe : Probe {
 TEST(DeferredExpression, CanBeAskedWhetherItsCallWouldFindATarget) {
     LazyProbe probe;
     probe.DefineTest(L"Exists", [](ValueRecord& value) { return IsDeferredCallable(value); });
-    const std::wstring procedures = L"SUB Own()\n$ran = 1\nEND\nFUNCTION Relay(e AS EXPRESSION)\nRelay = Probe.Exists(e)\nEND\n";
+    const std::wstring procedures =
+        L"SUB Own()\n$ran = 1\nEND\nFUNCTION Relay(e AS EXPRESSION)\nRelay = Probe.Exists(e)\nEND\n";
     EXPECT_EQ(RunMain(LR"(%own = "own"
 Main = Probe.Exists(Own(), Missing(), (%own AS FUNCTION)(), Probe.Exists(), Probe.Other(), Probe.(%own)) & \\
        Relay(Own()) & Relay(Missing()) & $ran)",
@@ -207,7 +214,8 @@ TEST(NestedFragment, ReadsTheVariablesOfTheRunningProcedure) {
         EvaluateNode(*fragment->GetCode(), result);
         fragment->GetUnit()->DetachFromFrame();
     });
-    EXPECT_EQ(RunMain(L"$m = 4\nMain = Inner(1)", LR"macro(FUNCTION Inner(p)
+    EXPECT_EQ(RunMain(L"$m = 4\nMain = Inner(1)",
+                      LR"macro(FUNCTION Inner(p)
   DECLARE STATIC VARIABLE s
   s = 2
   %l = 3
@@ -241,7 +249,8 @@ TEST(BreakKey, TicksWhileItIsOnAndAMacroRuns) {
     });
     EXPECT_EQ(RunMain(L"Main = Probe.Ticks(100)\nMacroEngine.BreakKey = ON\nMain = Main & Probe.Ticks(9000)"),
               "FALSETRUE");
-    EXPECT_EQ(RunMain(L"Main = Probe.Ticks(9000) & Probe.Ticks(9000)\nMacroEngine.BreakKey = OFF"), "TRUETRUE");
+    EXPECT_EQ(RunMain(L"Main = Probe.Ticks(9000) & Probe.Ticks(9000)\nMacroEngine.BreakKey = OFF"),
+              "TRUETRUE");
     RunMain(L"Probe.Ticks(100)");  // A tick may have been under way.
     EXPECT_EQ(RunMain(L"Main = Probe.Ticks(150)"), "FALSE");
 }

@@ -22,7 +22,8 @@ TEST(MacroHost, PrintsTheResultOrThePlaceOfTheError) {
     const std::filesystem::path file = folder / "main.mac";
     for (const auto& [options, statement, output, exitCode] : kCases) {
         WriteBytes(file, "PUBLIC FUNCTION Main()\n" + ToUtf8(statement) + "\nEND FUNCTION\n");
-        const ProgramResult run = RunProgram(BuiltFile("macrohost.exe"), options + (L'"' + file.wstring() + L'"'));
+        const ProgramResult run =
+            RunProgram(BuiltFile("macrohost.exe"), options + (L'"' + file.wstring() + L'"'));
         EXPECT_EQ(FromUtf8(run.output), output);
         EXPECT_EQ(run.exitCode, exitCode);
     }

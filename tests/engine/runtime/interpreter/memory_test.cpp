@@ -12,7 +12,8 @@ namespace {
 using namespace engine;
 
 TEST(Memory, ScalarWorkTakesNoHeap) {
-    const MacroPtr macro = BuildMacro(LR"(
+    const MacroPtr macro = BuildMacro(
+        LR"(
 DECLARE VARIABLE grid(3, 3) AS INTEGER, list(3)
 FUNCTION Bump(BYREF n, amount AS REAL) AS INTEGER
   DECLARE VARIABLE local AS INTEGER
@@ -40,7 +41,8 @@ END FUNCTION
 }
 
 TEST(Memory, NothingLeaksWhenItRunsOut) {
-    const MacroPtr macro = BuildMacro(LR"(
+    const MacroPtr macro = BuildMacro(
+        LR"(
 DECLARE BEGIN
   TYPE Entry
     name AS STRING

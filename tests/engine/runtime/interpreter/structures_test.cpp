@@ -1,7 +1,7 @@
 // Structures as outside code sees them.
 #include <gtest/gtest.h>
 
-#include "engine/runtime/automation/type_info.h"
+#include "engine/runtime/objects/type_info.h"
 #include "engine/runtime/structures/structure_object.h"
 #include "engine/values/errors/current_error.h"
 #include "tests/engine/runtime/interpreter/probe.h"
@@ -15,8 +15,8 @@ using namespace engine::runtime;
 
 /// A value of a type with these fields, which outlives its unit. Fields may be of the type Inner.
 ValueHolder NewStructure(const std::wstring& fields, const std::wstring& statement = L"") {
-    return Call(BuildMacro(L"DECLARE BEGIN\nTYPE Inner\na AS INTEGER(2)\nb AS INTEGER(1)\nEND\nTYPE T\n" + fields +
-                           L"\nEND\nEND\nPUBLIC FUNCTION Main() AS T\n" + statement + L"\nEND\n")
+    return Call(BuildMacro(L"DECLARE BEGIN\nTYPE Inner\na AS INTEGER(2)\nb AS INTEGER(1)\nEND\nTYPE T\n" +
+                           fields + L"\nEND\nEND\nPUBLIC FUNCTION Main() AS T\n" + statement + L"\nEND\n")
                     ->Face(),
                 L"Main");
 }
@@ -49,7 +49,8 @@ TEST(Structure, FieldsAreMembersCountedFromOne) {
     for (const DISPID id : {0, 3}) {
         CArgFrame noArguments;
         ValueHolder result;
-        EXPECT_ENGINE_ERROR(UndefinedMethod, value.object->InvokeMember(id, nullptr, DispatchKind::Get, noArguments, result));
+        EXPECT_ENGINE_ERROR(UndefinedMethod,
+                            value.object->InvokeMember(id, nullptr, DispatchKind::Get, noArguments, result));
     }
 }
 
