@@ -10,6 +10,9 @@ namespace classlib {
 namespace {
 
 constexpr UINT_PTR kSubclassId = 1;
+/// Leads from a window to its object. GetWindowSubclass would too, but the common controls that a program gets
+/// without asking for version 6 do not export it by name, and such a program would not start.
+constexpr wchar_t kObjectProperty[] = L"CorvanticsWindowObject";
 constexpr char kPlainWindowClass[] = "CorvanticsWindow";
 
 }  // namespace
@@ -17,19 +20,22 @@ constexpr char kPlainWindowClass[] = "CorvanticsWindow";
 thread_local CWnd::Message CWnd::current_;
 
 CWnd* CWnd::FromHandle(HWND window) {
-    DWORD_PTR object = 0;
-    return GetWindowSubclass(window, Receive, kSubclassId, &object) ? reinterpret_cast<CWnd*>(object)
-                                                                    : nullptr;
+    if (GetWindowThreadProcessId(window, nullptr) != GetCurrentThreadId()) return nullptr;
+    return static_cast<CWnd*>(GetPropW(window, kObjectProperty));
 }
 
 bool CWnd::Attach(HWND window) {
     if (!SetWindowSubclass(window, Receive, kSubclassId, reinterpret_cast<DWORD_PTR>(this))) return false;
     handle_ = window;
-    return true;
+    if (!SetPropW(window, kObjectProperty, this)) Detach();
+    return handle_ != nullptr;
 }
 
 void CWnd::Detach() {
-    if (handle_) RemoveWindowSubclass(handle_.exchange(nullptr), Receive, kSubclassId);
+    const HWND window = handle_.exchange(nullptr);
+    if (!window) return;
+    RemovePropW(window, kObjectProperty);
+    RemoveWindowSubclass(window, Receive, kSubclassId);
 }
 
 void CWnd::Destroy() {

@@ -24,7 +24,6 @@ public:
     void Detach();
     /// Any thread may ask.
     HWND handle() const { return handle_; }
-    bool HasWindow() const { return IsWindow(handle_); }
 
     virtual void Destroy();
 
