@@ -13,11 +13,11 @@ CWinApp* currentApp = nullptr;
 }  // namespace
 
 CWinApp::CWinApp(const char* name) : name_(name) {
-    currentApp = this;
+    lastCommandTarget = currentApp = this;
 }
 
 CWinApp::~CWinApp() {
-    currentApp = nullptr;
+    lastCommandTarget = currentApp = nullptr;
 }
 
 CWinApp* CWinApp::Current() {
@@ -38,6 +38,10 @@ BOOL CWinApp::DllMain(HINSTANCE instance, DWORD reason) {
         if (reason == DLL_PROCESS_DETACH) ExitInstance();
         return reason == DLL_PROCESS_ATTACH ? InitInstance() : TRUE;
     });
+}
+
+void CWinApp::CloseMainWindow() const {
+    if (const HWND window = mainWindowHandle(); IsWindow(window)) PostMessageW(window, WM_CLOSE, 0, 0);
 }
 
 void CWinApp::OnHelp() {

@@ -31,6 +31,8 @@ public:
     const char* commandLine() const { return commandLine_; }
     const std::vector<std::string>& recentFiles() const { return recentFiles_; }
 
+    /// Asks the main window, if there is one, to close, which ends the program. Any thread may call it.
+    void CloseMainWindow() const;
     /// Handles the help command as F1 in the main window.
     void OnHelp();
 

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "classlib/ole/dispatch_map.h"
-#include "classlib/ui/frame_window.h"
+#include "classlib/app/frame_window.h"
 
 namespace classlib {
 

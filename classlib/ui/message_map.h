@@ -38,6 +38,9 @@ protected:
     virtual std::span<const MessageEntry> MessageMap() const { return {}; }
 };
 
+/// Gets the commands that a window's own map does not hold. The application puts itself here.
+inline constinit CMessageTarget* lastCommandTarget = nullptr;
+
 namespace detail {
 
 template <typename Result, typename Class, typename... Parameters>

@@ -2,7 +2,6 @@
 
 #include <commctrl.h>
 
-#include "classlib/app/application.h"
 #include "classlib/exception.h"
 #include "classlib/scope_exit.h"
 
@@ -58,8 +57,8 @@ bool CWnd::CreatePlainWindow(Creation creation) {
 }
 
 LRESULT CWnd::OnUnmapped(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_COMMAND && CWinApp::Current()) {
-        if (const auto result = CWinApp::Current()->RouteMessage(message, wParam, lParam)) return *result;
+    if (message == WM_COMMAND && lastCommandTarget) {
+        if (const auto result = lastCommandTarget->RouteMessage(message, wParam, lParam)) return *result;
     }
     if (message == WM_DRAWITEM) {
         const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);

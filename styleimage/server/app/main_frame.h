@@ -2,7 +2,7 @@
 // learns of the end of the session, and passes that on to the client.
 #pragma once
 
-#include "classlib/ui/frame_window.h"
+#include "classlib/app/frame_window.h"
 
 namespace styleimage::server {
 

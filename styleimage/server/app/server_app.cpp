@@ -16,18 +16,14 @@ CRivoVSKIApp app;
 
 }  // namespace
 
-CRivoVSKIApp& GetApp() {
-    return app;
+CWorkFrame* GetAppWorkFrame() {
+    return app.GetWorkFrame();
 }
 
 CRivoVSKIApp::CRivoVSKIApp()
     : CWinApp("R26VSKI"),
       documentTemplate_(
           classlib::CSingleDocTemplate::Of<CRivoVSKIDoc, CMainFrame, CRivoVSKIView>(IDR_MAIN_FRAME)) {}
-
-void CRivoVSKIApp::CloseMainWindow() const {
-    if (const HWND window = mainWindowHandle(); IsWindow(window)) PostMessageA(window, WM_CLOSE, 0, 0);
-}
 
 BOOL CRivoVSKIApp::InitInstance() {
     if (!ole_.Begin()) {

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "classlib/app/application.h"
-#include "classlib/ole/template_server.h"
+#include "classlib/app/template_server.h"
 #include "styleimage/server/worker/worker_thread.h"
 
 namespace styleimage::server {
@@ -17,8 +17,6 @@ public:
 
     /// Null when there is no worker thread or it has no window.
     CWorkFrame* GetWorkFrame() const { return worker_ ? worker_->GetFrame() : nullptr; }
-    /// Ends the server. Any thread may call it.
-    void CloseMainWindow() const;
 
 private:
     BOOL InitInstance() override;
@@ -30,10 +28,7 @@ private:
     std::unique_ptr<CWorkerThread> worker_;
 };
 
-CRivoVSKIApp& GetApp();
-
-inline CWorkFrame* GetAppWorkFrame() {
-    return GetApp().GetWorkFrame();
-}
+/// The work frame of the one application object.
+CWorkFrame* GetAppWorkFrame();
 
 }  // namespace styleimage::server

@@ -1,7 +1,7 @@
 #include "styleimage/server/worker/work_frame.h"
 
+#include "classlib/app/application.h"
 #include "classlib/scope_exit.h"
-#include "styleimage/server/app/server_app.h"
 #include "styleimage/server/worker/attempt.h"
 
 namespace styleimage::server {
@@ -144,7 +144,7 @@ void CWorkFrame::ShutdownIfTargetGone() {
     if (LiveTarget()) return;
     DrainWorkMessages();
     StopWatch();
-    GetApp().CloseMainWindow();
+    classlib::CWinApp::Current()->CloseMainWindow();
 }
 
 void CWorkFrame::StopWatch() {

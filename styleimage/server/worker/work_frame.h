@@ -14,7 +14,7 @@
 #include <span>
 #include <string>
 
-#include "classlib/ui/frame_window.h"
+#include "classlib/app/frame_window.h"
 #include "styleimage/client/wrappers/style_wraps.h"
 #include "styleimage/server/sample/field_data.h"
 #include "styleimage/server/sample/template_kinds.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "classlib/app/thread.h"
-#include "classlib/ui/frame_window.h"
+#include "classlib/app/frame_window.h"
 
 namespace test {
 

@@ -1,4 +1,4 @@
-#include "classlib/ole/template_server.h"
+#include "classlib/app/template_server.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "classlib/ui/frame_window.h"
+#include "classlib/app/frame_window.h"
 
 #include "classlib/app/document.h"
 #include "classlib/app/thread.h"
