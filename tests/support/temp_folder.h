@@ -21,6 +21,16 @@ private:
     std::filesystem::path path_;
 };
 
+/// Makes a folder the current one, of the test and of the programs that it starts, for as long as it lives.
+class CurrentFolder {
+public:
+    explicit CurrentFolder(const std::filesystem::path& folder) { std::filesystem::current_path(folder); }
+    ~CurrentFolder() { std::filesystem::current_path(previous_); }
+
+private:
+    std::filesystem::path previous_ = std::filesystem::current_path();
+};
+
 /// Writes a whole file, making its folders first.
 void WriteBytes(const std::filesystem::path& file, std::string_view bytes);
 /// A file's bytes; none when it is missing.

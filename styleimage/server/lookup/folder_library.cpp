@@ -4,11 +4,6 @@
 #include "styleimage/server/lookup/wide_text.h"
 
 namespace styleimage::server {
-namespace {
-
-constexpr char kLibraryName[] = "Qvfolder.dll";
-
-}  // namespace
 
 std::wstring CFolderLibrary::DataFolder(const char* productKey) {
     char folder[MAX_PATH + 1] = {};
@@ -20,7 +15,7 @@ void* CFolderLibrary::Resolve(WORD ordinal) {
     void*& entry = entries_[ordinal - 1];
     if (entry) return entry;
     // The program's folder and the system's, but not the current one, where anybody may have put a DLL.
-    if (!module_) module_.reset(LoadLibraryExA(kLibraryName, nullptr, LOAD_LIBRARY_SEARCH_DEFAULT_DIRS));
+    if (!module_) module_.reset(LoadLibraryExA(fileName_, nullptr, LOAD_LIBRARY_SEARCH_DEFAULT_DIRS));
     if (module_) entry = classlib::FindExport<void>(module_.get(), MAKEINTRESOURCEA(ordinal));
     return entry;
 }

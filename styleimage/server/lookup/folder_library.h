@@ -11,6 +11,8 @@ namespace styleimage::server {
 
 class CFolderLibrary {
 public:
+    explicit CFolderLibrary(const char* fileName = "Qvfolder.dll") : fileName_(fileName) {}
+
     /// Ordinal 1. `folder` has room for MAX_PATH bytes and is left as it is when the DLL cannot be called.
     HRESULT ResolveFolder(const char* productKey, char* folder, unsigned mode) {
         return Call<1>(productKey, folder, mode);
@@ -32,6 +34,7 @@ private:
 
     void* Resolve(WORD ordinal);
 
+    const char* fileName_;
     classlib::UniqueModule module_;
     std::array<void*, kArgumentCounts.size()> entries_{};
 };

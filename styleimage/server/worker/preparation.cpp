@@ -7,6 +7,7 @@
 #include "styleimage/client/wrappers/view_wraps.h"
 #include "styleimage/server/lookup/wide_text.h"
 #include "styleimage/server/storage/env_files.h"
+#include "styleimage/server/storage/whole_file.h"
 #include "styleimage/server/worker/work_frame.h"
 
 namespace styleimage::server {
@@ -144,17 +145,8 @@ bool CWorkFrame::WriteTemplateResource(const wchar_t* path, int kind) {
     const std::string_view bytes =
         classlib::LoadResourceBytes(kTemplateResourceType, kTemplateKinds[kind].resourceId);
     if (!path || bytes.empty()) return false;
-    classlib::UniqueHandle file{
-        CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr)};
-    if (!file) classlib::ThrowFileException(GetLastError());
-    DWORD written = 0;
-    if (WriteFile(file.get(), bytes.data(), bytes.size(), &written, nullptr) && written == bytes.size())
-        return true;
-    // Every later run would open what is there.
-    const DWORD error = GetLastError();
-    file.reset();
-    DeleteFileW(path);
-    classlib::ThrowFileException(error);
+    WriteWholeFile(path, bytes);
+    return true;
 }
 
 void CWorkFrame::FormatDateField(const CFieldDateData& field, CStrHolder& out, IUnknown* documentObject) {

@@ -48,6 +48,17 @@ TEST(Lookup, AsksTheFolderDll) {
     EXPECT_EQ(folders.Call<10>(0), E_FAIL);
 }
 
+TEST(Lookup, TakesNoDllFromTheCurrentFolder) {
+    const test::TempFolder folder;
+    std::filesystem::copy_file(test::BuiltFile("Qvfolder.dll"), folder / "Planted.dll");
+    const test::CurrentFolder inside(folder.path());
+
+    EXPECT_EQ(CFolderLibrary("Planted.dll").ResolveFolder("Rivo", nullptr, 0), E_FAIL);
+    // Asked for by its path, the same file is loaded, and refuses the missing buffer.
+    EXPECT_EQ(CFolderLibrary(test::AnsiPath(folder / "Planted.dll").c_str()).ResolveFolder("Rivo", nullptr, 0),
+              E_POINTER);
+}
+
 TEST(RegKeyExchange, MovesValuesInTheDirectionOfTheKey) {
     const test::PrivateRegistry registry;
     std::string text = "words";

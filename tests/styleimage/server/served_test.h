@@ -29,6 +29,7 @@ protected:
         server.Release();
         EXPECT_EQ(server.WaitForExit(), 0u);
         EXPECT_EQ(rivo.script().living, 0);
+        EXPECT_EQ(rivo.script().callsAfterUnhandledError, 0);
         EXPECT_TRUE(TempCopies().empty());
     }
 

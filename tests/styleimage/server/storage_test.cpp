@@ -2,8 +2,10 @@
 
 #include <functional>
 
+#include "classlib/exception.h"
 #include "styleimage/client/object_model_ids.h"
 #include "styleimage/server/storage/auto_style_storage.h"
+#include "styleimage/server/storage/whole_file.h"
 #include "tests/support/registry_tree.h"
 #include "tests/support/word_processor/installation.h"
 #include "tests/support/word_processor/stored_text.h"
@@ -135,6 +137,20 @@ TEST(EnvStorage, ChangesOnlyItsCopy) {
     environment.Close();
     EXPECT_TRUE(fs::is_empty(suspend));
     EXPECT_TRUE(test::TempCopies().empty());
+}
+
+TEST(WholeFile, LeavesNothingOfAWriteThatFails) {
+    const test::TempFolder folder;
+    const fs::path file = folder / "STYLEYV.KRD";
+    // The file is created, but these bytes cannot be read.
+    constexpr SIZE_T kSize = 4096;
+    void* const reserved = VirtualAlloc(nullptr, kSize, MEM_RESERVE, PAGE_NOACCESS);
+    EXPECT_FALSE(classlib::CatchAll(false, [&] {
+        WriteWholeFile(file.c_str(), {static_cast<const char*>(reserved), kSize});
+        return true;
+    }));
+    VirtualFree(reserved, 0, MEM_RELEASE);
+    EXPECT_FALSE(fs::exists(file));
 }
 
 }  // namespace

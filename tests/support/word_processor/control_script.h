@@ -34,6 +34,8 @@ struct ControlScript {
 
     /// The control's objects and image buffers that have not been released.
     std::atomic<int> living;
+    /// The calls that came while the engine still held an earlier error, which would pass for theirs.
+    std::atomic<int> callsAfterUnhandledError;
 
     std::atomic<std::size_t> recordLength;
     wchar_t record[kRecordRoom];

@@ -36,7 +36,6 @@ public:
     void Spoil(const wchar_t* call, Fault fault = Fault::Raise) const;
     /// The calls recorded so far that begin with `prefix`, a line each.
     std::wstring Calls(std::wstring_view prefix = {}) const;
-    void ForgetCalls() const { script_->recordLength = 0; }
 
 private:
     TempFolder installFolder_;

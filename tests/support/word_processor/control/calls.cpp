@@ -1,6 +1,7 @@
 #include "tests/support/word_processor/control/calls.h"
 
 #include "classlib/owners.h"
+#include "standins/qvlaz/qvlaz.h"
 
 namespace test::control {
 
@@ -18,6 +19,7 @@ ControlScript& Script() {
 std::optional<Fault> Note(const std::wstring& line) {
     ControlScript& script = Script();
     if (script.idle) return std::nullopt;
+    if (qvlaz::CurrentErrorRecord().IsPending()) ++script.callsAfterUnhandledError;
     if (const std::size_t end = script.recordLength; end + line.size() < ControlScript::kRecordRoom) {
         line.copy(script.record + end, line.size());
         script.record[end + line.size()] = L'\n';
