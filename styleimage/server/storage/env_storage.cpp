@@ -15,6 +15,15 @@ HRESULT LastFailure() {
     return error == ERROR_SUCCESS ? E_FAIL : HRESULT_FROM_WIN32(error);
 }
 
+/// A file that cannot be reached, for want of a right or of the network, may well be there.
+bool IsKnownMissing(const std::wstring& path) {
+    if (path.empty() || path.size() >= MAX_PATH) return true;
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES) return attributes & FILE_ATTRIBUTE_DIRECTORY;
+    const DWORD error = GetLastError();
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+}
+
 }  // namespace
 
 HRESULT CEnvStorage::OpenEnvironmentStorage(EnvOpenMode mode, EnvFileKind kind) {
@@ -89,7 +98,7 @@ HRESULT CEnvStorage::MakeTempCopy() {
     wchar_t path[MAX_PATH];
     if (!GetTempFileNameW(TempFolderPath().c_str(), kCopyPrefix, 0, path)) return LastFailure();
     copyPath_ = path;
-    if (sourcePath_.size() >= MAX_PATH || !IsPlainFile(sourcePath_.c_str())) return S_OK;
+    if (IsKnownMissing(sourcePath_)) return S_OK;
     if (!CopyFileW(sourcePath_.c_str(), path, FALSE)) return LastFailure();
     // The copy of a read-only file would be read-only too, and could be neither changed nor deleted.
     SetFileAttributesW(path, FILE_ATTRIBUTE_NORMAL);

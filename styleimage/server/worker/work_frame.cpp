@@ -21,6 +21,7 @@ std::span<const classlib::MessageEntry> CWorkFrame::MessageMap() const {
         OnMessage<&CWorkFrame::OnWorkMessage>(kWorkMessage),
         OnMessage<&CWorkFrame::OnWatchMessage>(kWatchMessage),
         OnMessage<&CWorkFrame::OnTimer>(WM_TIMER),
+        OnMessage<&CWorkFrame::OnEndSession>(WM_ENDSESSION),
         OnMessage<&CWorkFrame::OnClose>(WM_CLOSE),
         OnMessage<&CWorkFrame::OnDestroy>(WM_DESTROY),
     };
@@ -125,6 +126,11 @@ void CWorkFrame::OnWatchMessage(WPARAM start, LPARAM) {
 void CWorkFrame::OnTimer(WPARAM id, LPARAM) {
     if (id == watchTimer_) ShutdownIfTargetGone();
     Default();
+}
+
+// Windows ends the process without another message, which would leave the temporary copy behind.
+void CWorkFrame::OnEndSession(WPARAM ending, LPARAM) {
+    if (ending) OnClose();
 }
 
 // A control must not be destroyed under a call that it is still serving.

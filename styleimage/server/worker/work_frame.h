@@ -62,6 +62,7 @@ private:
     void OnWorkMessage();
     void OnWatchMessage(WPARAM start, LPARAM);
     void OnTimer(WPARAM id, LPARAM);
+    void OnEndSession(WPARAM ending, LPARAM);
     void OnClose();
     void OnDestroy();
 

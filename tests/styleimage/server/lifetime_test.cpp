@@ -80,6 +80,14 @@ TEST_F(Lifetime, TheWatchEndsAnIdleServerWhoseTargetHasGoneOrWasCleared) {
     EXPECT_EQ(other.WaitForExit(), 0u);
 }
 
+TEST_F(Lifetime, TheEndOfTheSessionLeavesNoTemporaryCopy) {
+    Stall();
+    SendMessageW(server.MainFrame(), WM_QUERYENDSESSION, 0, 0);
+    SendMessageW(server.workFrame(), WM_ENDSESSION, TRUE, 0);
+    target.Resume();
+    EXPECT_TRUE(Eventually([] { return TempCopies().empty(); }));
+}
+
 TEST_F(Lifetime, AScriptCanBeTheClient) {
     const TempFolder folder;
     WriteBytes(folder / "client.vbs",
