@@ -89,6 +89,13 @@ TEST_F(Queue, CutsAHugeRunShort) {
 TEST_F(Queue, StopsAtTheEndOfTheSessionAndTellsTheTarget) {
     Stall();
     server.StartCreateAutoStyleImage(1, 2, 0);
+    // A target that has gone is told nothing. The stalled worker cannot end the server over it.
+    const LONG gone = ImageTarget().handle();
+    server.SetTargetHwnd(gone);
+    EXPECT_EQ(SendMessageW(server.MainFrame(), WM_QUERYENDSESSION, 0, 0), TRUE);
+    server.SetTargetHwnd(target.handle());
+    server.SetPriorityTopSetNo(1, 0);
+
     EXPECT_EQ(SendMessageW(server.MainFrame(), WM_QUERYENDSESSION, 0, 0), TRUE);
     EXPECT_EQ(target.endSessionNotices(), 1);
 

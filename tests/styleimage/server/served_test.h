@@ -16,10 +16,7 @@ protected:
     /// A set that the tests ask for only to mark a place in the queue.
     static constexpr LONG kMarker = 0x7777;
 
-    static void SetUpTestSuite() {
-        static const bool registered = RegisterServer();
-        ASSERT_TRUE(registered);
-    }
+    static void SetUpTestSuite() { ASSERT_TRUE(RegisterServer()); }
 
     ServedTest() { server.SetTargetHwnd(target.handle()); }
 

@@ -4,8 +4,6 @@
 
 #include <algorithm>
 
-#include "tests/support/temp_folder.h"
-
 namespace test {
 namespace {
 
@@ -20,8 +18,8 @@ DWORD ProcessOf(HWND window) {
 
 }  // namespace
 
-bool RegisterServer() {
-    return ChildProcess(BuiltFile("R26VSKI.EXE")).Wait() == 0u;
+bool RegisterServer(const std::filesystem::path& program) {
+    return ChildProcess(program).Wait() == 0u;
 }
 
 std::vector<HWND> HiddenWindows(const char* title) {

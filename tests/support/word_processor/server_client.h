@@ -9,11 +9,12 @@
 #include "classlib/com_ptr.h"
 #include "classlib/owners.h"
 #include "tests/support/child_process.h"
+#include "tests/support/temp_folder.h"
 
 namespace test {
 
-/// Starts the built server without arguments. True when it has ended by itself.
-bool RegisterServer();
+/// Starts the server without arguments. True when it has ended by itself.
+bool RegisterServer(const std::filesystem::path& program = BuiltFile("R26VSKI.EXE"));
 
 /// The hidden top-level windows with that title, of all processes.
 std::vector<HWND> HiddenWindows(const char* title);
