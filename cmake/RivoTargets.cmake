@@ -5,9 +5,6 @@
 function(rivo_add_layer name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "LINK")
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
-    if(NOT sources)
-        set(sources ${PROJECT_SOURCE_DIR}/classlib/app/win_main.cpp)
-    endif()
     add_library(${name} STATIC ${sources})
     target_link_libraries(${name} PUBLIC ${arg_LINK})
 endfunction()
@@ -35,18 +32,26 @@ function(rivo_add_dll name file_name)
     target_link_libraries(${name} PRIVATE ${arg_LINK})
 endfunction()
 
-set(RIVO_RUNTIME_DLLS libgcc_s_dw2-1.dll libstdc++-6.dll libwinpthread-1.dll)
-
 # rivo_share_runtime(TARGET...)
 # Modules that catch each other's exceptions must use one unwinder: the compiler's run-time DLLs.
 function(rivo_share_runtime)
     set_target_properties(${ARGN} PROPERTIES RIVO_SHARED_RUNTIME ON)
-    foreach(dll IN LISTS RIVO_RUNTIME_DLLS)
-        execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
-                        OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE)
-        file(COPY ${path} DESTINATION ${CMAKE_RUNTIME_OUTPUT_DIRECTORY} FOLLOW_SYMLINK_CHAIN)
-    endforeach()
 endfunction()
+
+# Those DLLs go beside the programs, without the debugging data that is nine tenths of them.
+file(MAKE_DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
+foreach(dll libgcc_s_dw2-1.dll libstdc++-6.dll libwinpthread-1.dll)
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
+                    OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE)
+    set(copy ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/${dll})
+    if(${path} IS_NEWER_THAN ${copy})
+        execute_process(COMMAND ${CMAKE_STRIP} -o ${copy} ${path} COMMAND_ERROR_IS_FATAL ANY)
+    endif()
+    install(FILES ${copy} DESTINATION .)
+endforeach()
+
+# What is built keeps its symbols; what is installed does not.
+install(CODE "set(CMAKE_INSTALL_DO_STRIP ON)")
 
 # rivo_add_tests(NAME [SOURCES source...] [LINK library...] [NEEDS target...] [LOCK resource])
 # A test program, by default of every *_test.cpp in the current folder. It is one CTest test and runs in the
