@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "classlib/ole/dispatch_map.h"
 #include "classlib/app/frame_window.h"
+#include "classlib/ole/dispatch_map.h"
 
 namespace classlib {
 

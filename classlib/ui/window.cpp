@@ -9,8 +9,8 @@ namespace classlib {
 namespace {
 
 constexpr UINT_PTR kSubclassId = 1;
-/// Leads from a window to its object. GetWindowSubclass would too, but the common controls that a program gets
-/// without asking for version 6 do not export it by name, and such a program would not start.
+/// Leads from a window to its object. GetWindowSubclass would too, but the common controls that a program
+/// gets without asking for version 6 do not export it by name, and such a program would not start.
 constexpr wchar_t kObjectProperty[] = L"CorvanticsWindowObject";
 constexpr char kPlainWindowClass[] = "CorvanticsWindow";
 

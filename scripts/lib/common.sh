@@ -112,3 +112,11 @@ start_wine() {
     } </dev/null >/dev/null 2>&1 9>&-
     [ "$preset" != checked ] || export WINEDEBUG=-all,warn+heap
 }
+
+# Wine's desktop process keeps the output of the program that first makes a window open until the last window
+# of any program has gone, and CTest would charge that program with the whole wait. So the desktop is started
+# here, and an idle command interpreter keeps it from closing.
+hold_desktop() {
+    exec {idle_input}> >(exec wine cmd >/dev/null 2>&1 9>&-)
+    wine rundll32 </dev/null >/dev/null 2>&1 9>&- || true
+}

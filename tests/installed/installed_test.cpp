@@ -1,5 +1,5 @@
-// The folder that `cmake --install` makes has to hold all that the deliverables need, and they have to survive
-// being stripped.
+// The folder that `cmake --install` makes has to hold all that the deliverables need, and they have to
+// survive being stripped.
 #include <gtest/gtest.h>
 
 #include "screentype/texts.h"
@@ -23,7 +23,8 @@ private:
 
 TEST_F(Installed, TheEnvironmentToolMakesABackup) {
     const Installation rivo;
-    PutValue(HKEY_CURRENT_USER, LR"(Software\Corvantics\Rivo\25.0\USER\System\Document)", L"FFontSize", Dword(1050));
+    PutValue(HKEY_CURRENT_USER, LR"(Software\Corvantics\Rivo\25.0\USER\System\Document)", L"FFontSize",
+             Dword(1050));
     EXPECT_EQ(ChildProcess(folder / "R26ENV.EXE", L"/s").Wait(), 0u);
     EXPECT_TRUE(std::filesystem::exists(rivo.dataFolder() / "Rivo" / "Backup" / "RIVO25.DAT"));
 }

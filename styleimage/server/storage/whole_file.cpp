@@ -10,7 +10,8 @@ void WriteWholeFile(const wchar_t* path, std::string_view bytes) {
         CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr)};
     if (!file) classlib::ThrowFileException(GetLastError());
     DWORD written = 0;
-    if (WriteFile(file.get(), bytes.data(), bytes.size(), &written, nullptr) && written == bytes.size()) return;
+    if (WriteFile(file.get(), bytes.data(), bytes.size(), &written, nullptr) && written == bytes.size())
+        return;
     const DWORD error = GetLastError();
     file.reset();
     DeleteFileW(path);

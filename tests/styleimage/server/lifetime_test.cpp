@@ -18,7 +18,8 @@ void UnregisterServer() {
 }
 
 /// Wine's marshaller of dispatch interfaces serves no id but that of IDispatch unless a type library says
-/// that it is one. This writes such a library and points at it, and leaves naming the marshaller to the server.
+/// that it is one. This writes such a library and points at it, and leaves naming the marshaller to the
+/// server.
 void DescribeDispatchInterface(const std::filesystem::path& file) {
     classlib::ComPtr<ICreateTypeLib2> library;
     classlib::ComPtr<ICreateTypeInfo> description;
@@ -54,8 +55,8 @@ TEST(Registration, WaitsForAClientWhenStartedForAutomation) {
     CoInitialize(nullptr);
     classlib::ComPtr<IDispatch> object;
     EXPECT_TRUE(Eventually([&] {
-        return SUCCEEDED(CoCreateInstance(styleimage::kServerClassId, nullptr, CLSCTX_LOCAL_SERVER, IID_IDispatch,
-                     object.put_void()));
+        return SUCCEEDED(CoCreateInstance(styleimage::kServerClassId, nullptr, CLSCTX_LOCAL_SERVER,
+                                          IID_IDispatch, object.put_void()));
     }));
     EXPECT_EQ(HiddenWindows("R26VSKI").size(), 1u);
     object.reset();

@@ -55,8 +55,9 @@ TEST(Lookup, TakesNoDllFromTheCurrentFolder) {
 
     EXPECT_EQ(CFolderLibrary("Planted.dll").ResolveFolder("Rivo", nullptr, 0), E_FAIL);
     // Asked for by its path, the same file is loaded, and refuses the missing buffer.
-    EXPECT_EQ(CFolderLibrary(test::AnsiPath(folder / "Planted.dll").c_str()).ResolveFolder("Rivo", nullptr, 0),
-              E_POINTER);
+    EXPECT_EQ(
+        CFolderLibrary(test::AnsiPath(folder / "Planted.dll").c_str()).ResolveFolder("Rivo", nullptr, 0),
+        E_POINTER);
 }
 
 TEST(RegKeyExchange, MovesValuesInTheDirectionOfTheKey) {

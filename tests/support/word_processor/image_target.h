@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "classlib/app/thread.h"
 #include "classlib/app/frame_window.h"
+#include "classlib/app/thread.h"
 
 namespace test {
 
