@@ -72,9 +72,10 @@ public:
     const Node* __stdcall Next() override { return NextNode(); }
 
     void __stdcall Replace(const Node& node, IReplacement& object) override {
-        if (node.word.Kind() == NodeKind::Replaced)
+        if (!IsWithinReach(node) || !CanBeReplaced(node)) RaiseRuntimeError(EngineError::CannotExecute);
+        if (node.word.Kind() == NodeKind::Replaced) {
             return ExchangeReplacement(As<ReplacedNode>(node), object);
-        if (!IsOperandOfSegment(node) || !CanBeReplaced(node)) RaiseRuntimeError(EngineError::CannotExecute);
+        }
 
         const ReplacedNode& replaced = ReplaceExpression(segment_, node, object);
         // A cursor that stood on one of the operands goes on behind all of them.
@@ -88,8 +89,11 @@ private:
     }
 
     /// Whether a walk of the current procedure meets the node, and not as the call of a call statement.
-    bool IsOperandOfSegment(const Node& node) const {
-        if (&node < segment_.start || &node >= segment_.end) return false;
+    /// Elsewhere only a Replaced node counts, unless it has lost its object to a replacement around it.
+    bool IsWithinReach(const Node& node) const {
+        if (&node < segment_.start || &node >= segment_.end) {
+            return node.word.Kind() == NodeKind::Replaced && As<ReplacedNode>(node).object;
+        }
         Position position = current_.node <= &node ? current_ : Position{segment_.start};
         while (position.node < &node) position = position.Following();
         return position.node == &node && !position.isCallOfStatement;

@@ -75,7 +75,7 @@ const ReplacedNode& ReplaceExpression(const CodeSegment& segment, const Node& ex
 
 void ExchangeReplacement(const ReplacedNode& node, IReplacement& object) {
     IReplacement* old = std::exchange(const_cast<ReplacedNode&>(node).object, &object);
-    if (old && old != &object) old->Release();
+    if (old != &object) old->Release();
 }
 
 }  // namespace engine::runtime

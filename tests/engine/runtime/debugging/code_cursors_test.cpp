@@ -137,6 +137,22 @@ TEST(Replace, RefusesNodesOutOfItsReach) {
     EXPECT_TRUE(refuses(*cursor)) << "in what has been replaced";
 }
 
+TEST(Replace, RefusesAReplacedNodeThatAnotherHasSwallowed) {
+    StandIn inner, outer, late;
+    const UnitPtr unit = CompiledModule(L"%a = 1 + %b * %c");
+    const CursorPtr cursor = NodeCursor(*unit);
+    const Node& sum = Seek(*cursor, Add);
+    const Node& product = Seek(*cursor, Multiply);
+    cursor->Replace(product, inner);
+    cursor->Replace(sum, outer);
+    EXPECT_EQ(inner.releases, 1);
+    EXPECT_ENGINE_ERROR(CannotExecute, cursor->Replace(product, late));
+    EXPECT_ENGINE_ERROR(CannotExecute, NodeCursor(*unit)->Replace(product, late));
+
+    NodeCursor(*unit)->Replace(sum, late);
+    EXPECT_EQ(outer.releases, 1) << "one that is still in use is within the reach of any node cursor";
+}
+
 /// Tries all nodes of the unit's only body in a random order. Every object that was taken must be released
 /// exactly once, as must every pattern, whether an outer replacement or the end of the unit takes it.
 void ReplaceAtRandom(UnitPtr unit, unsigned seed) {
