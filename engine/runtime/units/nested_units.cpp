@@ -23,8 +23,9 @@ void BindFrameVariable(NameNode& variable, const VariableScope& scope) {
 
 }  // namespace
 
-void BindFrameVariables(NameChainNode* variables, const BodyHeader& procedure) {
-    for (; variables; variables = variables->next) BindFrameVariable(*variables, procedure.variables);
+void BindFrameVariables(NameChainNode* variables, const BodyHeader* procedure) {
+    const VariableScope scope = procedure ? procedure->variables : VariableScope{};
+    for (; variables; variables = variables->next) BindFrameVariable(*variables, scope);
 }
 
 NameChainNode* CNestedModuleUnit::FrameVariables() const {

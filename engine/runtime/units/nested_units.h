@@ -11,8 +11,9 @@
 namespace engine::runtime {
 
 /// Finds each variable of the chain among those of the procedure, and gives it that one's place, and its type
-/// if it has none. A variable that is missing, or declared with another type, is an error.
-void BindFrameVariables(NameChainNode* variables, const compiler::BodyHeader& procedure);
+/// if it has none. A variable that is missing, or declared with another type, is an error. The frame of a
+/// fragment has no procedure, and so no variables.
+void BindFrameVariables(NameChainNode* variables, const compiler::BodyHeader* procedure);
 
 template <class Base>
 class NestedUnit : public Base {
@@ -23,7 +24,7 @@ public:
     void SetHostModule(Unit* host) override { host_ = host; }
 
     void AttachToFrame(ActivationFrame& frame) override {
-        BindFrameVariables(FrameVariables(), *frame.procedure);
+        BindFrameVariables(FrameVariables(), frame.procedure);
         (host_ ? host_ : frame.module)->BindModuleVariableDeclarations(*this);
         if (frame_) return;
         frame_ = &frame;

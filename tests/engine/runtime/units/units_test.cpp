@@ -284,6 +284,12 @@ TEST_F(NestedUnits, MustAgreeWithWhatTheyFind) {
     EXPECT_TRUE(std::wstring_view(CurrentError().message).ends_with(L":Missing"));
 }
 
+TEST_F(NestedUnits, FindOnlyModuleVariablesInAFrameWithoutAProcedure) {
+    const ActivationFrame fragmentFrame{nullptr, *host->GetUnit(), frameArguments, result};
+    EXPECT_EQ(ErrorOf([] { RunFragmentInProcedure(L"$g", nullptr); }), EngineError::None);
+    EXPECT_ENGINE_ERROR(UndefinedLocal, RunFragmentInProcedure(L"%k", nullptr));
+}
+
 TEST_F(NestedUnits, ForgetTheTargetsThatTheirCallsHaveCached) {
     const auto fragment = CreateNestedFragmentUnit(RootEnvironment());
     fragment->Compile(L"f", kCompileExpression);
