@@ -80,8 +80,17 @@ public:
     virtual SpecialProcedureSlots* GetSpecialProcedureSlots() { return nullptr; }
     virtual StorageSizes MeasureStorage() const { return {}; }
 
-    void SetTypeTable(StructTypeTable types) noexcept { types_ = std::move(types); }
-    StructTypeTable TakeTypeTable() noexcept { return std::move(types_); }
+    /// A module that declares types has a table of them, which is empty when it uses none.
+    void SetTypeTable(StructTypeTable types) noexcept {
+        types_ = std::move(types);
+        hasTypeTable_ = true;
+    }
+    /// Leaves the unit without a table.
+    StructTypeTable TakeTypeTable() noexcept {
+        hasTypeTable_ = false;
+        return std::move(types_);
+    }
+    bool HasTypeTable() const { return hasTypeTable_; }
     const StructTypeTable& GetTypeTable() const { return types_; }
 
     /// The module's constants of type associative array. They lie in the unit's arena.
@@ -100,6 +109,7 @@ protected:
 
 private:
     StructTypeTable types_;
+    bool hasTypeTable_ = false;
     std::span<const ValueRecord> constants_;
 };
 

@@ -70,6 +70,7 @@ StructTypePtr MakeRecord(GeneratorContext& context, const AstType& type) {
 }  // namespace
 
 void GenerateTypes(GeneratorContext& context, const AstList<AstType>& types) {
+    if (types.empty()) return;
     const std::vector<bool> used = TypesInUse(types);
     context.structures.resize(used.size());
     StructTypeTable table;

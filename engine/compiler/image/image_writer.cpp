@@ -82,16 +82,16 @@ private:
         return header;
     }
 
-    /// Writes a block unless it would be empty, and returns the number of records that made.
+    /// Returns the number of records that a block counts as.
     template <class Items, class WriteOne>
     std::uint32_t WriteBlock(BlockTag tag, const Items& items, WriteOne writeOne) {
-        if (items.empty()) return 0;
         WriteRecord(BlockHead{tag, items.size()},
                     [&](BlockHead&) { std::ranges::for_each(items, writeOne); });
         return 1;
     }
 
     std::uint32_t WriteTypes() {
+        if (!unit_.HasTypeTable()) return 0;
         return WriteBlock(BlockTag::Types, unit_.GetTypeTable(), [&](const StructTypePtr& type) {
             Put(TypeHead{.fieldCount = type->fieldCount, .memorySize = type->size});
             PutCountedString(type->name);
@@ -103,6 +103,7 @@ private:
     }
 
     std::uint32_t WriteConstants() {
+        if (unit_.GetConstantTable().empty()) return 0;
         return WriteBlock(BlockTag::Constants, unit_.GetConstantTable(),
                           [&](const ValueRecord& value) { WriteItem(value); });
     }
@@ -110,6 +111,7 @@ private:
     /// The loader makes the untyped ones again from the code that uses them.
     std::uint32_t WriteTypedVariables(BlockTag tag, VariableList variables) {
         std::erase_if(variables, [](const NameNode* variable) { return !variable->descriptor; });
+        if (variables.empty()) return 0;
         return WriteBlock(tag, variables, [&](const NameNode* variable) { WriteDeclaration(*variable); });
     }
 

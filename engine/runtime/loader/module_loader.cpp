@@ -23,7 +23,7 @@ struct Declaration {
 
 class ModuleLoader {
 public:
-    ModuleLoader(CodeOwner& unit, std::span<const std::uint8_t> image)
+    ModuleLoader(CodeOwner& unit, ModuleImage image)
         : unit_(unit), in_(image), context_(unit) {}
 
     void LoadWholeImage() {
@@ -119,7 +119,7 @@ private:
     }
 
     void LoadTypes() {
-        RequireFormat(in_.types.empty());
+        RequireFormat(!unit_.HasTypeTable());
         LoadBlock([&] {
             const auto head = in_.Take<TypeHead>();
             RequireFormat(head.typeCode == TypeHead{}.typeCode && in_.types.size() <= kLargest16);
@@ -220,11 +220,11 @@ private:
 
 }  // namespace
 
-void LoadModuleImage(CodeOwner& unit, std::span<const std::uint8_t> image) {
+void LoadModuleImage(CodeOwner& unit, ModuleImage image) {
     ModuleLoader(unit, image).LoadWholeImage();
 }
 
-void LoadBodyImage(CodeOwner& unit, std::span<const std::uint8_t> image, std::uint32_t version) {
+void LoadBodyImage(CodeOwner& unit, ModuleImage image, std::uint32_t version) {
     ModuleLoader loader(unit, image);
     CheckImageFormatVersion(version);
     loader.LoadBody(1);

@@ -10,10 +10,12 @@
 
 namespace engine::runtime {
 
+using ModuleImage = std::span<const std::uint8_t>;
+
 /// Reads what WriteModuleImage wrote.
-void LoadModuleImage(compiler::CodeOwner& unit, std::span<const std::uint8_t> image);
+void LoadModuleImage(compiler::CodeOwner& unit, ModuleImage image);
 
 /// Reads what WriteBodyImage wrote for a fragment, in that version of the format.
-void LoadBodyImage(compiler::CodeOwner& unit, std::span<const std::uint8_t> image, std::uint32_t version);
+void LoadBodyImage(compiler::CodeOwner& unit, ModuleImage image, std::uint32_t version);
 
 }  // namespace engine::runtime

@@ -78,7 +78,7 @@ void CModuleUnit::ReleaseContents() noexcept {
         ReleaseNodeObjects(header->lastLinkedNode, *header);
     }
     body_ = nullptr;
-    SetTypeTable({});
+    TakeTypeTable();
     SetConstantTable({});
     procedures_.Clear();
     lineStarts_ = LineStartTable();

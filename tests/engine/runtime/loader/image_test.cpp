@@ -1,5 +1,8 @@
+// Saving and loading. RIVO_ALL_BYTE_CHANGES=1 makes the long run of the test that damages an image.
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <numeric>
 
 #include "engine/compiler/code/extensions.h"
 #include "engine/compiler/code/node_walk.h"
@@ -108,6 +111,15 @@ TEST(Image, HasTheDocumentedHeadsForStatements) {
     }
 }
 
+TEST(Image, HasATypesBlockWheneverTheModuleDeclaresTypes) {
+    const UnitPtr loaded = LoadedModule(ImageOf(*CompiledModule(L"DECLARE TYPE unused\nEND")));
+    const Bytes image = ImageOf(*loaded);
+    EXPECT_EQ(Bytes(image.end() - 12, image.end()), Hex("02700000 00000000 0C000000"));
+
+    loaded->Compile(L"", kCompileModule);
+    EXPECT_EQ(ImageOf(*loaded), ImageOf(*CompiledModule(L"")));
+}
+
 TEST(Image, CarriesEveryConstructOver) {
     const UnitPtr compiled = CompiledModule(kEveryConstruct);
     Bytes image = ImageOf(*compiled);
@@ -213,8 +225,17 @@ TEST(Image, RefusesEveryPrefix) {
     }
 }
 
-/// Each change must fail cleanly, or give a unit whose code can be walked and released.
-void ChangeEveryByte(const Bytes& flips) {
+/// Two of the ways to change a byte, or for the long run all of them.
+Bytes FlipsToTry() {
+    if (!std::getenv("RIVO_ALL_BYTE_CHANGES")) return {0x01, 0xFF};
+    Bytes flips(0xFF);
+    std::iota(flips.begin(), flips.end(), 1);
+    return flips;
+}
+
+// Each change must fail cleanly, or give a unit whose code can be walked and released.
+TEST(Image, SurvivesAChangeOfAnyByte) {
+    const Bytes flips = FlipsToTry();
     Bytes image = ImageOf(*CompiledModule(kEveryConstruct));
     ErrorOf([] { LoadedModule({}); });
     CurrentError().Clear();
@@ -231,15 +252,6 @@ void ChangeEveryByte(const Bytes& flips) {
     }
     CurrentError().Clear();
     EXPECT_EQ(LiveBlocks(), before);
-}
-
-TEST(Image, SurvivesAChangeOfAnyByte) {
-    ChangeEveryByte({0x01, 0xFF});
-}
-
-// Minutes rather than seconds: run it with --gtest_also_run_disabled_tests after changing the loader.
-TEST(Image, DISABLED_SurvivesEveryChangeOfEveryByte) {
-    for (int flip = 1; flip <= 0xFF; ++flip) ChangeEveryByte({static_cast<std::uint8_t>(flip)});
 }
 
 TEST(Image, LeaksNothingWhenMemoryRunsOut) {
