@@ -23,8 +23,7 @@ struct Declaration {
 
 class ModuleLoader {
 public:
-    ModuleLoader(CodeOwner& unit, ModuleImage image)
-        : unit_(unit), in_(image), context_(unit) {}
+    ModuleLoader(CodeOwner& unit, ModuleImage image) : unit_(unit), in_(image), context_(unit) {}
 
     void LoadWholeImage() {
         const Header header = TakeHeader();

@@ -25,6 +25,7 @@ TEST(GenerationErrors, EachAtItsPlace) {
         {"a module variable's bounds", 68, L"\nDECLARE VARIABLE →a(-2147483647 TO 1)"},
         {"a local's bounds", 68, L"SUB s\nDECLARE VARIABLE →a(0 TO 2147483647)\nEND"},
         {"dimensions", 123, L"\nDECLARE VARIABLE →a(1" + Repeat(L",1", kTooMany) + L")"},
+        {"a source offset", 123, L"STOP" + std::wstring(engine::kNoSourceOffset, L' ') + L"\n→STOP"},
         {"fields", 123, L"\nDECLARE →TYPE t\n" + Names(256, L"\n") + L"\nEND\nDECLARE VARIABLE v AS t"},
         {"parameters", 123, L"\n →SUB s(" + Names(kTooMany, L",") + L")\nEND"},
         {"arguments", 123, L"\n%a = →f(1" + Repeat(L",1", kTooMany) + L")"},
