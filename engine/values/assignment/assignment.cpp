@@ -67,15 +67,25 @@ void AssignToItem(ValueRecord& collection, const SubscriptList* group, std::uint
     SubscriptPut(*selected, group->Values(), value);
 }
 
-/// Descends through arrays to whatever takes the groups that are left.
+/// What the group selects, if the next group is to be applied to that. An entry that is missing, or that takes
+/// no subscripts, is left to AssignToEntry.
+ValueRecord* NextContainer(ValueRecord& container, Subscripts subscripts) {
+    if (!container.type.IsContainer() || !AreDirect(subscripts)) return nullptr;
+    if (container.Is(TypeCode::Array)) return &RequireElement(container, subscripts);
+    ValueRecord* entry = container.type.OwnsPayload() ? FindElement(container, subscripts) : nullptr;
+    return entry && (entry->type.IsContainer() || entry->Is(TypeCode::Object)) ? entry : nullptr;
+}
+
+/// Descends through the containers that are there to whatever takes the groups that are left.
 void AssignToGroups(const ReferencePayload& reference, ValueRecord& value) {
     CheckStackLimit();
     ValueRecord* container = reference.target;
     const SubscriptList* group = reference.subscripts->First();
     std::uint32_t left = reference.subscripts->groupCount;
-    for (; left > 1 && container->Is(TypeCode::Array) && AreDirect(group->Values()); --left) {
-        container = &RequireElement(*container, group->Values());
-        group = group->Next();
+    for (; left > 1; --left, group = group->Next()) {
+        ValueRecord* next = NextContainer(*container, group->Values());
+        if (!next) break;
+        container = next;
     }
     if (container->type.Has(kObjectBit | kExpressionBit)) return AssignToItem(*container, group, left, value);
 
