@@ -58,7 +58,7 @@ private:
 
     ValueRecord& ValueAt(ValueRecord& collection, uint32_t position) const {
         if (collection.Is(TypeCode::Array) && position < ArrayOf(collection).count) {
-            return ArrayOf(collection).elements[position];
+            return GetArrayElement(ArrayOf(collection), position);
         }
         if (collection.Is(TypeCode::AssocArray)) {
             AssocEntry* entry = LookupAssocEntryByNumber(AssocOf(collection), firstKey_ + position);
