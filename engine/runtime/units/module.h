@@ -48,8 +48,8 @@ public:
     std::uint32_t GetOptionWord() const { return LoadEngineOptions().optionWord & ~compiler::kUnitStateMask; }
 
     const SortedNameTable& VariableTable() const { return variables_->Table(); }
-    std::span<ValueRecord> VariableValues() const { return values_->Values(); }
-    ValueRecord* ValueSlot(std::uint32_t position) const { return &values_->Values()[position]; }
+    std::uint32_t ValueCount() const { return values_->ValueCount(); }
+    ValueRecord* ValueSlot(std::uint32_t position) const { return values_->ValueAt(position); }
 
     /// Makes the variables of a nested unit stand for those of this module: each must exist here and agree in
     /// its type, and takes its position from here. After an error nothing has changed.

@@ -3,7 +3,7 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
+#include <memory>
 #include <vector>
 
 #include "engine/values/errors/engine_error.h"
@@ -22,9 +22,11 @@ public:
     SortedNameTable& Table() { return table_; }
     const SortedNameTable& Table() const { return table_; }
     /// Fewer than the table has names only after a fragment that shares them has failed to compile.
-    std::span<ValueRecord> Values() { return values_; }
+    std::uint32_t ValueCount() const { return slots_.size(); }
+    ValueRecord* ValueAt(std::uint32_t position) const { return slots_[position]; }
 
-    /// Gives each new name a nil value. The values may move.
+    /// Gives each new name a nil value. The others stay where they are, since a procedure of another unit
+    /// that shares them may be running.
     void GrowValues();
     /// Gives each typed variable the initial value of its type.
     void InitializeTyped();
@@ -34,7 +36,8 @@ public:
 
 private:
     SortedNameTable table_;
-    std::vector<ValueRecord> values_;
+    std::vector<ValueRecord*> slots_;
+    std::vector<std::unique_ptr<ValueRecord[]>> blocks_;  ///< One for each growth.
 };
 
 /// Raises the error with the variable's name in its message.

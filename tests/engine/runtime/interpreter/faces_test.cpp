@@ -151,6 +151,28 @@ TEST(UnitFace, DescribesItsPublicProcedures) {
     EXPECT_EQ(info->GetDocumentation(5, nullptr, nullptr, nullptr, nullptr), TYPE_E_ELEMENTNOTFOUND);
 }
 
+TEST(DataModuleUnit, MayRunWhileAnotherAddsVariables) {
+    const auto data = CreateModuleData(RootEnvironment());
+    const auto build = [&](const wchar_t* source) {
+        auto unit = MakeObject<CDataModuleUnit>(nullptr, *data, RootEnvironment());
+        unit->Compile(source, compiler::kCompileModule);
+        return unit;
+    };
+    Probe probe;
+    probe.Define(L"Compile", [&](CArgFrame&, ValueRecord&) { build(L"DECLARE VARIABLE $a, $b, $c\n"); });
+    const auto unit = build(LR"(
+SUB Put(BYREF target)
+  Probe.Compile()
+  target = 5
+END SUB
+PUBLIC FUNCTION Main()
+  Put($n)
+  Main = $n
+END FUNCTION
+)");
+    EXPECT_EQ(CallMacro(unit->Face()).text, "5");
+}
+
 TEST(DataModuleUnit, KeepsItsVariablesInTheModuleData) {
     const auto data = CreateModuleData(RootEnvironment());
     const auto run = [&](const std::wstring& declarations, const std::wstring& statement) {
