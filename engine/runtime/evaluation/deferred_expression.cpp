@@ -1,5 +1,7 @@
 #include "engine/runtime/evaluation/deferred_expression.h"
 
+#include <optional>
+
 #include "classlib/scope_exit.h"
 #include "engine/runtime/calls/call_evaluators.h"
 #include "engine/runtime/frames/interpreter_context.h"
@@ -17,7 +19,7 @@ public:
     explicit CapturedContext(const ExpressionPayload& expression) {
         const ActivationFrame* from = frames_.frame;
         const ActivationFrame* to = expression.frame;
-        if (to && (!from || from->module != to->module)) SetEngineOptions(to->module->LoadEngineOptions());
+        if (to && (!from || from->module != to->module)) EnterModule(*to->module);
         RestoreFrameGlobals({expression.frame, ActiveObjectsAtDepth(expression.activeObjectDepth)});
     }
     CapturedContext(const CapturedContext&) = delete;
@@ -25,6 +27,13 @@ public:
     ~CapturedContext() { RestoreFrameGlobals(frames_); }
 
 private:
+    /// The targets that its calls have cached mean something only in its own environment.
+    void EnterModule(const Module& module) {
+        SetEngineOptions(module.LoadEngineOptions());
+        if (&module.Engine() != &CurrentEnvironment()) environment_.emplace(module.Engine());
+    }
+
+    std::optional<EnvironmentScope> environment_;
     const FrameGlobals frames_;
     const EvalGlobalsScope evalGlobals_;
     /// An error in the expression has its own place, whichever argument was being converted.

@@ -1,5 +1,5 @@
 // An argument for a parameter AS EXPRESSION is passed as its node. Each use evaluates it anew, in the frame,
-// the WITH blocks and the options of the call that passed it.
+// the WITH blocks, the options and the environment of the call that passed it.
 #pragma once
 
 #include "engine/values/record/value_record.h"

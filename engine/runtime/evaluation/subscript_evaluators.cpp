@@ -5,6 +5,7 @@
 #include "engine/compiler/code/node_walk.h"
 #include "engine/values/assignment/assignment.h"
 #include "engine/values/assignment/element_lookup.h"
+#include "engine/values/assignment/settling.h"
 #include "engine/values/assignment/subscripts.h"
 #include "engine/values/containers/array.h"
 #include "engine/values/containers/assoc_array.h"
@@ -195,8 +196,8 @@ const Node* __fastcall AssignToElement(const Node& target, ValueRecord& value) {
     ValueHolder computed;
     const ValueRecord& key = ReadOperand(cursor, computed);
     MarkRunning(target);
-    // Storing an object into a typed array reads its default property, which may run code.
-    ValueRecord* element = value.type.IsEngineObject() ? nullptr : MakePlainElement(container, key);
+    // No element's address may be held while storing runs code, as reading a default property can.
+    ValueRecord* element = IsSettledFor(container, value) ? MakePlainElement(container, key) : nullptr;
     if (element) [[likely]] {
         if (!TryStoreScalar(*element, value)) StoreValue(*element, value);
     } else {

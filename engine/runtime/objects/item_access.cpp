@@ -2,6 +2,7 @@
 
 #include "engine/values/assignment/assignment.h"
 #include "engine/values/assignment/element_lookup.h"
+#include "engine/values/assignment/settling.h"
 #include "engine/values/containers/array.h"
 #include "engine/values/containers/assoc_array.h"
 #include "engine/values/conversion/conversions.h"
@@ -49,6 +50,11 @@ void PutItem(ValueRecord& target, SlotRange keys, ValueRecord& value, DispatchKi
     if (keys.count == 0) {
         const bool assignsThrough = kind != DispatchKind::PutRef && target.type.IsDeferred();
         return assignsThrough ? AssignThrough(target, value) : StoreValue(target, value);
+    }
+    if (!IsSettledFor(target, value)) {
+        // A typed element wants the object's default property, and reading that may change the target.
+        ResolveValue(value, kIndirectMask);
+        return PutItem(target, keys, value, kind);
     }
     if (target.Is(TypeCode::Array)) return StoreValue(GetArrayItem(ArrayOf(target), keys), value);
     if (target.type.IsDeclared() && !target.Is(TypeCode::AssocArray)) {

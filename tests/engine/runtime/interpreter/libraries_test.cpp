@@ -93,6 +93,51 @@ TEST_F(Libraries, ASharedOneResolvesItsCallsInTheCallersProject) {
     EXPECT_TRUE(CurrentEnvironment().IsRoot());
 }
 
+// The counters and the slots agree in both projects, so a cached target would pass for good in either.
+TEST(DeferredArgument, CallsTheLibrariesOfItsOwnProject) {
+    FakeEngineObject owner, one, two;
+    one.Define(L"Answer", [](CArgFrame&, ValueRecord& result) { result.SetInt32(1); });
+    two.Define(L"Answer", [](CArgFrame&, ValueRecord& result) { result.SetInt32(2); });
+    const auto first = CreateNestedEnvironment(owner), second = CreateNestedEnvironment(owner);
+    first->AddLibrary(one, nullptr);
+    second->AddLibrary(two, nullptr);
+
+    const MacroPtr callee = BuildMacro(L"PUBLIC FUNCTION Use(x AS EXPRESSION)\nUse = x & Answer()\nEND\n",
+                                       BuildMode::Compiled, *second);
+    static constexpr StaticCountedString kName{L"Other"};
+    first->AddDefinedObject(&kName, callee->Face());
+    const MacroPtr caller =
+        BuildMacro(L"PUBLIC FUNCTION Main()\nMain = Other.Use(Answer())\nEND\n", BuildMode::Compiled, *first);
+    EXPECT_EQ(CallMacro(caller->Face()).text, "12");
+}
+
+// The default property of a library is its last procedure, which here drops the array that is being filled.
+TEST(DefaultProperty, IsReadBeforeATypedElementIsFound) {
+    for (const std::wstring target : {L"$array(1)", L"$record.array(1)"}) {
+        const MacroPtr macro = BuildMacro(LR"(
+DECLARE BEGIN
+  TYPE Record
+    array
+  END TYPE
+  VARIABLE $record AS Record
+END DECLARE
+PUBLIC FUNCTION Main()
+  DECLARE VARIABLE integers(3) AS INTEGER
+  $array, $record.array = integers
+)" + target + L" = MacroEngine.GetLoadedObject(\"me\")\nMain = " + target + LR"(
+END FUNCTION
+PUBLIC FUNCTION Value()
+  $array, $record.array = NIL
+  Value = 2.5
+END FUNCTION
+)");
+        static constexpr StaticCountedString kName{L"me"};
+        RootEnvironment().AddLibrary(macro->Face(), &kName);
+        EXPECT_EQ(CallMacro(macro->Face()).text, "2.5") << ToUtf8(target);
+        RootEnvironment().RemoveAllLibraries();
+    }
+}
+
 TEST(LentProcedure, IsLookedUpOnEveryCall) {
     const MacroPtr lender = BuildMacro(L"FUNCTION Lent()\n$n = $n + 1\nLent = $n\nEND\n");
     const MacroPtr macro = BuildMacro(L"PUBLIC FUNCTION Main()\n$n = 10\nMain = Lent() + $n\nEND\n");
