@@ -83,7 +83,9 @@ struct ProcedureHeader : BodyHeader {
     std::span<const std::uint8_t> ParameterFlags() const {
         return {parameters.Flags(), parameters.declaredCount};
     }
-    const Node* Body() const { return NodeAtOffset(*Behind(*this), paddedFlagBytes); }
+    /// The header's size varies with its flag bytes.
+    const Node* GetVariableRecordEnd() const { return NodeAtOffset(*Behind(*this), paddedFlagBytes); }
+    const Node* Body() const { return GetVariableRecordEnd(); }
 };
 static_assert(sizeof(ProcedureHeader) == 56);
 

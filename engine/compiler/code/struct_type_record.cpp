@@ -58,11 +58,13 @@ const StructField* AppendField(std::byte*& free, const FieldDefinition& definiti
     return field;
 }
 
+int CompareStructureDescriptors(const TypeDescriptor& first, const TypeDescriptor& second) {
+    return HaveSameName(*first.structure, *second.structure) ? 0 : -1;
+}
+
 /// The value model compares descriptors, but cannot look into a record.
 [[maybe_unused]] const bool comparisonInstalled = [] {
-    InstalledServices().sameStructureType = [](const TypeDescriptor& first, const TypeDescriptor& second) {
-        return HaveSameName(*first.structure, *second.structure);
-    };
+    InstalledServices().compareStructures = CompareStructureDescriptors;
     return true;
 }();
 

@@ -64,8 +64,7 @@ VariableEnumeratorPtr EnumerateNoVariables() {
 VariableEnumeratorPtr EnumerateModuleVariables(const Module& module) {
     std::vector<NameNode*> variables = module.VariableTable().InNameOrder();
     // A fragment that failed to compile may have left names behind that never got a value.
-    std::erase_if(variables,
-                  [&](const NameNode* node) { return node->Position() >= module.ValueCount(); });
+    std::erase_if(variables, [&](const NameNode* node) { return node->Position() >= module.ValueCount(); });
     const auto valueAt = [&module](std::uint32_t position) { return module.ValueSlot(position); };
     return VariableEnumeratorPtr(new CVariableEnumerator(std::move(variables), valueAt));
 }

@@ -67,8 +67,8 @@ void AssignToItem(ValueRecord& collection, const SubscriptList* group, std::uint
     SubscriptPut(*selected, group->Values(), value);
 }
 
-/// What the group selects, if the next group is to be applied to that. An entry that is missing, or that takes
-/// no subscripts, is left to AssignToEntry.
+/// What the group selects, if the next group is to be applied to that. An entry that is missing, or that
+/// takes no subscripts, is left to AssignToEntry.
 ValueRecord* NextContainer(ValueRecord& container, Subscripts subscripts) {
     if (!container.type.IsContainer() || !AreDirect(subscripts)) return nullptr;
     if (container.Is(TypeCode::Array)) return &RequireElement(container, subscripts);

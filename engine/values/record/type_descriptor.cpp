@@ -23,8 +23,8 @@ DescriptorMatch CompareArrays(const TypeDescriptor& first, const TypeDescriptor&
 }
 
 bool SameStructureType(const TypeDescriptor& first, const TypeDescriptor& second) {
-    const auto haveSameName = InstalledServices().sameStructureType;
-    return first.structure == second.structure || (haveSameName && haveSameName(first, second));
+    const auto compare = InstalledServices().compareStructures;
+    return first.structure == second.structure || (compare && compare(first, second) == 0);
 }
 
 }  // namespace

@@ -61,8 +61,8 @@ struct RuntimeServices {
     IRunningMacro* macro = nullptr;
     IStructureServices* structures = nullptr;
     IAutomationServices* automation = nullptr;
-    /// Whether two structure types have the same name. The compiler, which makes them, installs this.
-    bool (*sameStructureType)(const TypeDescriptor& first, const TypeDescriptor& second) = nullptr;
+    /// 0 when two structure types have the same name. The compiler, which makes them, installs this.
+    int (*compareStructures)(const TypeDescriptor& first, const TypeDescriptor& second) = nullptr;
 };
 
 /// Where the services are installed.

@@ -160,7 +160,8 @@ TEST(DataModuleUnit, MayRunWhileAnotherAddsVariables) {
     };
     Probe probe;
     probe.Define(L"Compile", [&](CArgFrame&, ValueRecord&) { build(L"DECLARE VARIABLE $a, $b, $c\n"); });
-    const auto unit = build(LR"(
+    const auto unit = build(
+        LR"(
 SUB Put(BYREF target)
   Probe.Compile()
   target = 5

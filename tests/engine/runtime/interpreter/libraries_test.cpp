@@ -114,7 +114,8 @@ TEST(DeferredArgument, CallsTheLibrariesOfItsOwnProject) {
 // The default property of a library is its last procedure, which here drops the array that is being filled.
 TEST(DefaultProperty, IsReadBeforeATypedElementIsFound) {
     for (const std::wstring target : {L"$array(1)", L"$record.array(1)"}) {
-        const MacroPtr macro = BuildMacro(LR"(
+        const MacroPtr macro = BuildMacro(
+            LR"(
 DECLARE BEGIN
   TYPE Record
     array
@@ -124,7 +125,9 @@ END DECLARE
 PUBLIC FUNCTION Main()
   DECLARE VARIABLE integers(3) AS INTEGER
   $array, $record.array = integers
-)" + target + L" = MacroEngine.GetLoadedObject(\"me\")\nMain = " + target + LR"(
+)" + target +
+            L" = MacroEngine.GetLoadedObject(\"me\")\nMain = " + target +
+            LR"(
 END FUNCTION
 PUBLIC FUNCTION Value()
   $array, $record.array = NIL
