@@ -62,9 +62,12 @@ int CompareStructureDescriptors(const TypeDescriptor& first, const TypeDescripto
     return HaveSameName(*first.structure, *second.structure) ? 0 : -1;
 }
 
-/// The value model compares descriptors, but cannot look into a record.
-[[maybe_unused]] const bool comparisonInstalled = [] {
-    InstalledServices().compareStructures = CompareStructureDescriptors;
+/// The value model compares descriptors and keeps them in arrays, but cannot look into a record.
+[[maybe_unused]] const bool servicesInstalled = [] {
+    RuntimeServices& services = InstalledServices();
+    services.compareStructures = CompareStructureDescriptors;
+    services.addRefStructureType = [](StructTypeRecord& type) noexcept { type.AddRef(); };
+    services.releaseStructureType = [](StructTypeRecord& type) noexcept { type.Release(); };
     return true;
 }();
 

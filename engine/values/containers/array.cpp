@@ -11,6 +11,7 @@
 #include "engine/values/conversion/conversions.h"
 #include "engine/values/errors/raise.h"
 #include "engine/values/errors/stack_limit.h"
+#include "engine/values/state/runtime_services.h"
 
 namespace engine {
 namespace {
@@ -18,6 +19,17 @@ namespace {
 using Bounds = std::span<const ArrayBound>;
 
 constexpr uint64_t kMaxElements = kMaxBlockSize / sizeof(ValueRecord);
+
+/// Null unless the elements are structures.
+StructTypeRecord* StructureTypeOf(const ArrayValue& array) {
+    const TypeDescriptor* element = ElementTypeOf(array);
+    return element && element->code == TypeCode::Structure ? element->structure : nullptr;
+}
+
+void FreeShape(const ArrayValue& array) noexcept {
+    if (StructTypeRecord* type = StructureTypeOf(array)) InstalledServices().releaseStructureType(*type);
+    FreeBytes(array.shape);
+}
 
 void MarkDeclared(ValueRecord& element, const TypeDescriptor* elementType) {
     element.descriptor = elementType;
@@ -124,7 +136,7 @@ void CreateWithSpare(ArrayValue& array, const TypeDescriptor& shape, uint32_t sp
     array = {};
     CopyArrayShape(array, shape);
     classlib::ScopeExit undo([&] {
-        FreeBytes(array.shape);
+        FreeShape(array);
         array = {};
     });
     array.spare = spare;
@@ -199,6 +211,7 @@ void CreateArrayValue(ArrayValue& array, const TypeDescriptor& shape) {
 void CopyArrayShape(ArrayValue& array, const TypeDescriptor& shape) {
     const uint32_t count = ArrayElementCount(shape);
     array = {CopyArrayTypeDescriptor(AllocBytes(TypeDescriptorSize(&shape)), shape), count, nullptr, 0};
+    if (StructTypeRecord* type = StructureTypeOf(array)) InstalledServices().addRefStructureType(*type);
 }
 
 void FillNilElements(ArrayValue& array) {
@@ -223,7 +236,7 @@ void FreeArrayValue(ArrayValue& array) noexcept {
     const ArrayValue doomed = std::exchange(array, {});
     for (ValueRecord& element : ElementsOf(doomed)) ReleaseValueIfOwned(element);
     FreeBytes(doomed.elements);
-    FreeBytes(doomed.shape);
+    FreeShape(doomed);
 }
 
 void AssignArrayEqualShape(ArrayValue& target, const ArrayValue& source) {

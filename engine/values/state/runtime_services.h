@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "engine/values/record/type_descriptor.h"
 #include "engine/values/record/value_record.h"
 
 struct IDispatch;
@@ -61,8 +62,13 @@ struct RuntimeServices {
     IRunningMacro* macro = nullptr;
     IStructureServices* structures = nullptr;
     IAutomationServices* automation = nullptr;
-    /// 0 when two structure types have the same name. The compiler, which makes them, installs this.
+
+    // For structure types. The compiler, which makes them, installs these.
+
+    /// 0 when both have the same name.
     int (*compareStructures)(const TypeDescriptor& first, const TypeDescriptor& second) = nullptr;
+    void (*addRefStructureType)(StructTypeRecord& type) noexcept = nullptr;
+    void (*releaseStructureType)(StructTypeRecord& type) noexcept = nullptr;
 };
 
 /// Where the services are installed.

@@ -4,6 +4,7 @@
 #include "engine/runtime/objects/type_info.h"
 #include "engine/runtime/structures/structure_object.h"
 #include "engine/values/errors/current_error.h"
+#include "engine/values/containers/array.h"
 #include "tests/engine/runtime/interpreter/probe.h"
 #include "tests/support/automation/calls.h"
 
@@ -52,6 +53,24 @@ TEST(Structure, FieldsAreMembersCountedFromOne) {
         EXPECT_ENGINE_ERROR(UndefinedMethod,
                             value.object->InvokeMember(id, nullptr, DispatchKind::Get, noArguments, result));
     }
+}
+
+TEST(Structure, AnArrayKeepsTheTypeOfElementsThatWereNeverUsed) {
+    MacroPtr macro = BuildMacro(LR"(
+DECLARE TYPE Pair
+  first AS INTEGER
+  second AS STRING
+END TYPE
+PUBLIC FUNCTION Main()
+  DECLARE VARIABLE pairs(2) AS Pair
+  Main = pairs
+END FUNCTION
+)");
+    CArgFrame noArguments;
+    ValueHolder pairs;
+    macro->Face().InvokeMember(0, nullptr, DispatchKind::Get, noArguments, pairs);
+    macro = nullptr;
+    EXPECT_EQ(GetArrayElement(ArrayOf(pairs), 1).object->MemberIdByName(L"second"), 2);
 }
 
 TEST(Structure, DescribesItsFields) {
