@@ -2,8 +2,8 @@
 // perhaps an element type. An array without dimensions has one element; one without a shape has none.
 //
 // Typing is lazy. A new element is nil, and becomes a declared variable of the element type when it is first
-// fetched. Declared elements point at the descriptor inside the array's own shape. The shape holds a reference
-// to the TYPE of its elements, since the array may outlive the unit that declared it.
+// fetched. Declared elements point at the descriptor inside the array's own shape. The shape holds a
+// reference to the TYPE of its elements, since the array may outlive the unit that declared it.
 #pragma once
 
 #include <cstdint>

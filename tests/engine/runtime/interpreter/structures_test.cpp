@@ -3,8 +3,8 @@
 
 #include "engine/runtime/objects/type_info.h"
 #include "engine/runtime/structures/structure_object.h"
-#include "engine/values/errors/current_error.h"
 #include "engine/values/containers/array.h"
+#include "engine/values/errors/current_error.h"
 #include "tests/engine/runtime/interpreter/probe.h"
 #include "tests/support/automation/calls.h"
 
@@ -56,7 +56,8 @@ TEST(Structure, FieldsAreMembersCountedFromOne) {
 }
 
 TEST(Structure, AnArrayKeepsTheTypeOfElementsThatWereNeverUsed) {
-    MacroPtr macro = BuildMacro(LR"(
+    MacroPtr macro = BuildMacro(
+        LR"(
 DECLARE TYPE Pair
   first AS INTEGER
   second AS STRING

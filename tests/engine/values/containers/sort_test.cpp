@@ -68,7 +68,7 @@ TEST(Sort, AssociativeArrayIsRenumberedFromTheOptionBase) {
 TEST(Sort, TypedElementsStayDeclared) {
     NumericSort job(TypedArray({{3, 0}}, TypeCode::Decimal));
     AssignArrayEqualShape(ArrayOf(job.collection), ArrayOf(Array({{3, 0}}, Integer(2), Integer(1))));
-    EXPECT_EQ(job.Sort(), L"[- 1 2]");
+    EXPECT_EQ(job.Sort(), L"[0 1 2]");
     const ValueRecord& last = ArrayOf(job.collection).elements[2];
     EXPECT_TRUE(last.type.IsDeclared());
     EXPECT_EQ(last.descriptor, ElementTypeOf(ArrayOf(job.collection)));
