@@ -16,6 +16,8 @@ BENCH = Path(__file__).resolve().parent
 PROGRAMS = BENCH / "macro_speed"
 WORKLOADS = ["integer_loop", "real_arithmetic", "recursive_calls", "array_sieve", "text_keys", "string_building"]
 RUNS = 5
+# The highest ratios to Python's time that are allowed.
+WORKLOAD_TARGET, MEAN_TARGET = 3, 1
 # Each runs the program that it is given, and then prints the seconds.
 PYTHON_TIMER = ("import sys, time; start = time.process_time(); exec(open(sys.argv[1]).read()); "
                 "print(time.process_time() - start)")
@@ -66,8 +68,11 @@ def compare(languages, workloads):
         macro, python, lua = measure(languages, PROGRAMS / workload)
         ratios.append((macro / python, macro / lua))
         print(f"{workload:16}{macro:8.2f}s{python:8.2f}s{lua:8.2f}s{macro / python:10.2f}{macro / lua:8.2f}", flush=True)
+        print(f"result|macro: {workload}|{macro:.2f} s|Python|{python:.2f} s|{macro / python:.2f}|{WORKLOAD_TARGET}")
     to_python, to_lua = (statistics.geometric_mean(column) for column in zip(*ratios))
     print(f"{'geometric mean':43}{to_python:10.2f}{to_lua:8.2f}")
+    print(f"result|macro: geometric mean||Python||{to_python:.2f}|{MEAN_TARGET}")
+    print(f"result|macro: geometric mean||Lua||{to_lua:.2f}|")
 
 
 def show_appending(macro):
