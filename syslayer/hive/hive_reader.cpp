@@ -17,6 +17,14 @@ int ExtraLevelsOf(std::string_view name) {
     return levels;
 }
 
+/// The system may turn a lead byte without its trail into a NUL, and a key with that in its name can be
+/// neither opened nor deleted.
+bool EndsInsideCharacter(std::string_view name) {
+    std::size_t at = 0;
+    while (at < name.size()) at += IsCp932LeadByte(name[at]) ? 2 : 1;
+    return at > name.size();
+}
+
 }  // namespace
 
 HRESULT LoadKeyTree(HANDLE file, HKEY key) {
@@ -40,7 +48,7 @@ HRESULT HiveReader::LoadKey(HKEY parent, int depth) {
     if (tag == kHiveTreeEnd) return S_OK;
     if (!parent || tag != kHiveKeyBegin || ReadHiveDword() != kHiveKeyName) return E_FAIL;
     const std::optional<std::string> name = ReadHiveName();
-    if (!name) return E_FAIL;
+    if (!name || EndsInsideCharacter(name->c_str())) return E_FAIL;
     depth += ExtraLevelsOf(*name);
     if (depth > kMaxDepth) return E_FAIL;
 

@@ -97,6 +97,11 @@ TEST_F(Hive, RefusesHugeLengthsAndEndlessNesting) {
     EXPECT_EQ(Load(Words({1, 6, path.size()}) + path + Words({4, 5, 2, 0, 3})), E_FAIL);
 }
 
+TEST_F(Hive, MakesNoKeyThatCannotBeDeleted) {
+    EXPECT_EQ(Load(Words({1, 6, 1}) + "\x95" + Words({4, 5, 2, 0, 3})), E_FAIL);
+    EXPECT_EQ(DeleteRegKeyTree(kUser, "To"), S_OK);
+}
+
 TEST_F(Hive, AFailedWriteFailsTheSave) {
     EXPECT_EQ(SaveKeyTree(Open(GENERIC_READ, CREATE_ALWAYS).get(), kUser, nullptr), E_FAIL);
 }
