@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/values/conversion/conversions.h"
+#include "engine/values/conversion/to_bytes.h"
 #include "envtool/backup/scratch_key.h"
 #include "envtool/support/attempt.h"
 #include "syslayer/registry/key_pair.h"

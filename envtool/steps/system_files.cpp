@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/values/record/value_dump.h"
+#include "engine/values/streams/value_dump.h"
 #include "engine/values/streams/value_stream.h"
 #include "envtool/backup/backup_folder.h"
 #include "envtool/backup/backup_ini.h"

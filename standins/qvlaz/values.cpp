@@ -3,8 +3,8 @@
 
 #include "engine/values/containers/assoc_array.h"
 #include "engine/values/conversion/conversions.h"
+#include "engine/values/conversion/number_values.h"
 #include "engine/values/memory/heap.h"
-#include "engine/values/numbers/number_values.h"
 #include "engine/values/stack/value_stack.h"
 #include "engine/values/text/text_append.h"
 #include "standins/qvlaz/qvlaz.h"

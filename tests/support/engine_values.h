@@ -11,6 +11,7 @@
 #include "engine/values/conversion/conversions.h"
 #include "engine/values/errors/current_error.h"
 #include "engine/values/record/value_ops.h"
+#include "engine/values/text/type_names.h"
 
 namespace test {
 

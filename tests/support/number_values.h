@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/values/numbers/number_values.h"
+#include "engine/values/conversion/number_values.h"
 #include "engine/values/record/value_ops.h"
 
 namespace test {

@@ -5,6 +5,7 @@
 #include "engine/values/conversion/coercion.h"
 #include "engine/values/conversion/conversions.h"
 #include "engine/values/numbers/decimal.h"
+#include "engine/values/numbers/int32_rounding.h"
 #include "engine/values/operators/arithmetic.h"
 #include "engine/values/operators/comparison.h"
 #include "engine/values/operators/concatenation.h"

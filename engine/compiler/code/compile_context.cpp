@@ -7,6 +7,7 @@
 #include "engine/values/errors/fault_guard.h"
 #include "engine/values/errors/raise.h"
 #include "engine/values/pattern/like_operator.h"
+#include "engine/values/text/arena_text.h"
 
 namespace engine::compiler {
 namespace {

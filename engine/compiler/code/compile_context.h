@@ -11,7 +11,7 @@
 #include "classlib/scope_exit.h"
 #include "engine/compiler/code/code_owner.h"
 #include "engine/compiler/code/node_catalogue.h"
-#include "engine/values/memory/value_allocator.h"
+#include "engine/values/text/value_allocator.h"
 
 namespace engine::compiler {
 

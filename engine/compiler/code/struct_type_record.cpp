@@ -6,7 +6,6 @@
 #include "engine/values/errors/raise.h"
 #include "engine/values/memory/arena.h"
 #include "engine/values/memory/heap.h"
-#include "engine/values/state/runtime_services.h"
 #include "engine/values/text/name_hash.h"
 
 namespace engine {
@@ -64,7 +63,7 @@ int CompareStructureDescriptors(const TypeDescriptor& first, const TypeDescripto
 
 /// The value model compares descriptors and keeps them in arrays, but cannot look into a record.
 [[maybe_unused]] const bool servicesInstalled = [] {
-    RuntimeServices& services = InstalledServices();
+    StructureTypeServices& services = structureTypeServices;
     services.compareStructures = CompareStructureDescriptors;
     services.addRefStructureType = [](StructTypeRecord& type) noexcept { type.AddRef(); };
     services.releaseStructureType = [](StructTypeRecord& type) noexcept { type.Release(); };

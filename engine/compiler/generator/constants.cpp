@@ -6,6 +6,7 @@
 #include "engine/values/errors/stack_limit.h"
 #include "engine/values/numbers/decimal.h"
 #include "engine/values/record/value_ops.h"
+#include "engine/values/text/arena_text.h"
 
 namespace engine::compiler {
 namespace {

@@ -8,6 +8,7 @@
 #include "engine/values/conversion/conversions.h"
 #include "engine/values/errors/raise.h"
 #include "engine/values/errors/stack_limit.h"
+#include "engine/values/text/arena_text.h"
 
 namespace engine::compiler {
 namespace {

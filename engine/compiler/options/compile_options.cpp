@@ -2,6 +2,7 @@
 
 #include "engine/values/calendar/calendar_types.h"
 #include "engine/values/state/option_word.h"
+#include "engine/values/state/unit_word.h"
 
 namespace engine::compiler {
 namespace {

@@ -6,7 +6,8 @@
 #include "engine/compiler/scanner/identifier_text.h"
 #include "engine/compiler/scanner/keywords.h"
 #include "engine/compiler/syntax/compile_error.h"
-#include "engine/values/calendar/calendar_parser.h"
+#include "engine/values/calendar/calendar_status.h"
+#include "engine/values/calendar/grammar/calendar_parser.h"
 #include "engine/values/numbers/number_scanner.h"
 #include "engine/values/text/name_hash.h"
 

@@ -4,6 +4,7 @@
 
 #include "engine/values/numbers/decimal.h"
 #include "engine/values/record/value_ops.h"
+#include "engine/values/text/arena_text.h"
 #include "engine/values/text/name_hash.h"
 
 namespace engine::compiler {

@@ -10,7 +10,7 @@
 #include "engine/runtime/automation/variant_conversion.h"
 #include "engine/runtime/objects/teardown.h"
 #include "engine/values/assignment/subscripts.h"
-#include "engine/values/calendar/calendar_conversions.h"
+#include "engine/values/conversion/calendar_conversions.h"
 #include "engine/values/conversion/conversions.h"
 #include "engine/values/errors/stack_limit.h"
 

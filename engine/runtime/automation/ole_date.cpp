@@ -3,8 +3,9 @@
 #include <chrono>
 #include <cmath>
 
-#include "engine/values/calendar/calendar_conversions.h"
 #include "engine/values/calendar/calendar_counts.h"
+#include "engine/values/calendar/calendar_status.h"
+#include "engine/values/conversion/calendar_conversions.h"
 
 namespace engine::runtime {
 namespace {

@@ -5,6 +5,7 @@
 #include "engine/compiler/code/extensions.h"
 #include "engine/values/errors/raise.h"
 #include "engine/values/errors/stack_limit.h"
+#include "engine/values/text/arena_text.h"
 #include "engine/values/text/name_hash.h"
 
 namespace engine::runtime {

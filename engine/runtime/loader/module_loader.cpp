@@ -6,6 +6,7 @@
 
 #include "engine/runtime/loader/statement_loader.h"
 #include "engine/values/memory/heap.h"
+#include "engine/values/state/unit_word.h"
 
 namespace engine::runtime {
 namespace {

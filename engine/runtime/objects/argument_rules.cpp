@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/values/calendar/calendar_counts.h"
+#include "engine/values/calendar/calendar_status.h"
 #include "engine/values/conversion/coercion.h"
 #include "engine/values/conversion/conversions.h"
 #include "engine/values/errors/raise.h"

@@ -12,8 +12,8 @@
 #include <variant>
 
 #include "classlib/scope_exit.h"
+#include "engine/values/conversion/number_values.h"
 #include "engine/values/errors/error_record.h"
-#include "engine/values/numbers/number_values.h"
 #include "engine/values/stack/arg_frame.h"
 
 namespace engine::runtime {

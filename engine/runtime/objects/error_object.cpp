@@ -1,5 +1,6 @@
 #include "engine/runtime/objects/error_object.h"
 
+#include "engine/values/conversion/conversions.h"
 #include "engine/values/errors/current_error.h"
 #include "engine/values/objects/interface_ids.h"
 #include "engine/values/text/str_holder.h"

@@ -5,6 +5,7 @@
 #include "engine/runtime/statements/handlers.h"
 #include "engine/values/errors/current_error.h"
 #include "engine/values/errors/raise.h"
+#include "engine/values/objects/raise_statement.h"
 
 namespace engine::runtime {
 

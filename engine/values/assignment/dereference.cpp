@@ -4,10 +4,10 @@
 #include "engine/values/assignment/settling.h"
 #include "engine/values/assignment/subscripts.h"
 #include "engine/values/errors/raise.h"
+#include "engine/values/errors/required_services.h"
 #include "engine/values/errors/stack_limit.h"
 #include "engine/values/record/empty_expression.h"
 #include "engine/values/record/value_ops.h"
-#include "engine/values/state/runtime_services.h"
 
 namespace engine {
 namespace {

@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "engine/values/calendar/calendar_counts.h"
+#include "engine/values/calendar/calendar_status.h"
 
 namespace engine {
 namespace {

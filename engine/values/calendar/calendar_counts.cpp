@@ -1,4 +1,5 @@
 #include "engine/values/calendar/calendar_counts.h"
+#include "engine/values/calendar/calendar_status.h"
 
 #include <algorithm>
 #include <array>

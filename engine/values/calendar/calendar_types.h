@@ -1,11 +1,8 @@
-// The payloads of the four calendar types, and the two process-wide words their routines share.
+// The payloads of the four calendar types.
 //
 // A field of a date or time may be absent: "3/5" has no year, "10時" no minute. Zero marks that, which is
 // why a time stores its hour, minute and second plus one. Fields run from least to most significant, so
 // a date or time read as one 32-bit word orders chronologically.
-//
-// Calendar routines do not raise. One that fails zeroes its output, leaves the reason in
-// `dateTimeModuleCode` and answers false; its caller passes that on with RaiseDateTimeError.
 #pragma once
 
 #include <bit>
@@ -95,67 +92,5 @@ struct IntervalValue {
 
 static_assert(sizeof(DateValue) == 4 && sizeof(TimeValue) == 4);
 static_assert(sizeof(DateTimeValue) == 8 && sizeof(IntervalValue) == 8);
-
-/// What the number 1 stands for when it meets a calendar value. Dates and datetimes count the first five
-/// from day 0 and the others from 1899-12-30; times and intervals read all the others as days. Any byte
-/// not named here means RelativeDays.
-enum class CalendarUnit : uint8_t {
-    Hundredths = 0,
-    Seconds = 1,
-    Minutes = 2,
-    Hours = 3,
-    Days = 4,
-    RelativeHundredths = 8,
-    RelativeSeconds = 9,
-    RelativeMinutes = 10,
-    RelativeHours = 11,
-    RelativeDays = 12,
-};
-
-/// The unit of each calendar type. It belongs to a module: OPTION statements set it, images store it.
-struct DateTimeUnitWord {
-    CalendarUnit date = CalendarUnit::RelativeDays;
-    CalendarUnit time = CalendarUnit::Days;
-    CalendarUnit dateTime = CalendarUnit::RelativeDays;
-    CalendarUnit interval = CalendarUnit::Days;
-
-    static constexpr DateTimeUnitWord FromWord(uint32_t word) {
-        return std::bit_cast<DateTimeUnitWord>(word);
-    }
-    constexpr uint32_t Word() const { return std::bit_cast<uint32_t>(*this); }
-    constexpr bool operator==(const DateTimeUnitWord&) const = default;
-};
-
-static_assert(DateTimeUnitWord{}.Word() == 0x040C040C);
-
-/// The units of the module that is being compiled or run.
-inline constinit DateTimeUnitWord dateTimeUnitWord;
-
-/// Why a calendar routine failed; raised as engine error 200 + code.
-enum class DateTimeModuleCode : int32_t {
-    InvalidDate = 0,
-    InvalidTime = 1,
-    InvalidDateTime = 2,
-    InvalidInterval = 3,
-    BadDateText = 4,
-    BadTimeText = 5,
-    BadDateTimeText = 6,
-    BadIntervalText = 7,
-    DateOutOfRange = 8,
-    TimeOutOfRange = 9,
-    DateTimeOutOfRange = 10,
-    IntervalOutOfRange = 11,
-};
-
-/// The reason for the latest failure. Success does not clear it.
-inline constinit DateTimeModuleCode dateTimeModuleCode = DateTimeModuleCode::InvalidDate;
-
-/// How every calendar routine fails: `return FailCalendar(out, code);`.
-template <typename Payload>
-bool FailCalendar(Payload& out, DateTimeModuleCode code) {
-    out = {};
-    dateTimeModuleCode = code;
-    return false;
-}
 
 }  // namespace engine

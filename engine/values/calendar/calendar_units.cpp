@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "engine/values/calendar/calendar_counts.h"
+#include "engine/values/calendar/calendar_status.h"
+#include "engine/values/state/unit_word.h"
 
 namespace engine {
 namespace {

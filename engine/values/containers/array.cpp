@@ -11,7 +11,6 @@
 #include "engine/values/conversion/conversions.h"
 #include "engine/values/errors/raise.h"
 #include "engine/values/errors/stack_limit.h"
-#include "engine/values/state/runtime_services.h"
 
 namespace engine {
 namespace {
@@ -27,7 +26,7 @@ StructTypeRecord* StructureTypeOf(const ArrayValue& array) {
 }
 
 void FreeShape(const ArrayValue& array) noexcept {
-    if (StructTypeRecord* type = StructureTypeOf(array)) InstalledServices().releaseStructureType(*type);
+    if (StructTypeRecord* type = StructureTypeOf(array)) structureTypeServices.releaseStructureType(*type);
     FreeBytes(array.shape);
 }
 
@@ -211,7 +210,7 @@ void CreateArrayValue(ArrayValue& array, const TypeDescriptor& shape) {
 void CopyArrayShape(ArrayValue& array, const TypeDescriptor& shape) {
     const uint32_t count = ArrayElementCount(shape);
     array = {CopyArrayTypeDescriptor(AllocBytes(TypeDescriptorSize(&shape)), shape), count, nullptr, 0};
-    if (StructTypeRecord* type = StructureTypeOf(array)) InstalledServices().addRefStructureType(*type);
+    if (StructTypeRecord* type = StructureTypeOf(array)) structureTypeServices.addRefStructureType(*type);
 }
 
 void FillNilElements(ArrayValue& array) {

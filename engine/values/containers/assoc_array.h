@@ -10,9 +10,9 @@
 #include <string_view>
 
 #include "engine/values/containers/payloads.h"
-#include "engine/values/memory/value_allocator.h"
 #include "engine/values/record/value_record.h"
 #include "engine/values/text/string_layout.h"
+#include "engine/values/text/value_allocator.h"
 
 namespace engine {
 

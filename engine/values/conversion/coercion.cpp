@@ -1,15 +1,16 @@
 #include "engine/values/conversion/coercion.h"
 
-#include "engine/values/calendar/calendar_conversions.h"
 #include "engine/values/containers/array.h"
 #include "engine/values/containers/assoc_array.h"
+#include "engine/values/conversion/calendar_conversions.h"
 #include "engine/values/conversion/conversions.h"
+#include "engine/values/conversion/number_values.h"
 #include "engine/values/conversion/object_conversions.h"
+#include "engine/values/conversion/to_bytes.h"
 #include "engine/values/errors/raise.h"
-#include "engine/values/numbers/number_values.h"
+#include "engine/values/errors/required_services.h"
 #include "engine/values/record/type_table.h"
 #include "engine/values/record/value_ops.h"
-#include "engine/values/state/runtime_services.h"
 #include "engine/values/text/byte_holder.h"
 
 namespace engine {

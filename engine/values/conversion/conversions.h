@@ -45,8 +45,10 @@ inline void ValueAsText(const ValueRecord& value, CStrHolder& holder) {
     ToTextTable[value.type.Index()](value, holder);
 }
 
-/// Half away from zero; what does not fit, NaN included, is an overflow.
-std::int32_t RoundRealToInt32(double real);
+/// The text of any value, independent of that value.
+void CopyValueToStrHolder(const ValueRecord& value, CStrHolder& holder);
+/// The text of any value; a string value gives up its block if it owns it, and else lends it.
+void MoveValueToStrHolder(ValueRecord& value, CStrHolder& holder);
 
 /// The value becomes an integer(4), a real(8), a currency or a decimal.
 inline void ConvertValueToNumberInPlace(ValueRecord& value) {

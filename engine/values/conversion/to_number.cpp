@@ -2,11 +2,12 @@
 #include <limits>
 #include <utility>
 
-#include "engine/values/calendar/calendar_conversions.h"
+#include "engine/values/conversion/calendar_conversions.h"
 #include "engine/values/conversion/conversions.h"
+#include "engine/values/conversion/number_values.h"
 #include "engine/values/errors/raise.h"
+#include "engine/values/numbers/int32_rounding.h"
 #include "engine/values/numbers/number_scanner.h"
-#include "engine/values/numbers/number_values.h"
 #include "engine/values/record/type_table.h"
 #include "engine/values/record/value_ops.h"
 
@@ -17,8 +18,6 @@ using enum TypeCode;
 using Value = const ValueRecord&;
 
 constexpr TypeSet kCalendarTypes{Date, Time, DateTime, Interval};
-constexpr double kLowestInt32 = std::numeric_limits<std::int32_t>::min();
-constexpr double kHighestInt32 = std::numeric_limits<std::int32_t>::max();
 
 template <class Result, class Argument>
 Result CannotConvert(Argument) {
@@ -109,15 +108,6 @@ constexpr TypeTable<void (*)(ValueRecord&)> ToNumberInPlace = MakeTypeTable<void
                        {String, StringToNumber},
                        {kIndirectTypes, IndirectToNumber},
                    });
-
-std::int32_t RoundRealToInt32(double real) {
-    // Written so that NaN fails the test.
-    if (!(real > kLowestInt32 - 0.5 && real < kHighestInt32 + 0.5)) RaiseRuntimeError(EngineError::Overflow);
-    // The fraction is exact, where adding a half could itself round up.
-    const auto whole = static_cast<std::int32_t>(real);
-    const double fraction = real - whole;
-    return whole + (fraction >= 0.5) - (fraction <= -0.5);
-}
 
 std::int8_t ValueAsInt8(const ValueRecord& value) {
     return Narrow<std::int8_t>(ValueAsInt32(value));

@@ -81,6 +81,24 @@ constexpr TypeTable<void (*)(Value, CStrHolder&)> ToTextTable = MakeTypeTable<vo
         {kIndirectTypes, IndirectText},
     });
 
+void CopyValueToStrHolder(const ValueRecord& value, CStrHolder& holder) {
+    if (value.Is(TypeCode::String)) {
+        holder.Attach(DuplicateCountedString(value.string), HolderMode::Owned);
+    } else {
+        ValueAsText(value, holder);
+        holder.MakeIndependent();
+    }
+}
+
+void MoveValueToStrHolder(ValueRecord& value, CStrHolder& holder) {
+    if (value.Is(TypeCode::String) && value.type.OwnsPayload()) {
+        holder.Attach(value.string, HolderMode::Owned);
+        value.type = value.type.Without(kOwnedBit);
+    } else {
+        ValueAsText(value, holder);
+    }
+}
+
 void ConvertValueToStringInPlace(ValueRecord& value) {
     CStrHolder text;
     MoveValueToStrHolder(value, text);

@@ -15,9 +15,6 @@
 
 namespace engine {
 
-struct Node;
-struct ValueRecord;
-
 /// The static exception, whose record is the current error.
 CYmrException& CurrentError() noexcept;
 
@@ -62,11 +59,5 @@ void StartErrorReport(EngineError error) noexcept;
 void SetCurrentErrorMakerCode(std::uint32_t code) noexcept;
 /// Replaces both places of the current error.
 void ResetErrorPlace(const ErrorPlace& place) noexcept;
-
-/// The RAISE statement: calls the RAISE member of the expression's value, or without one raises the error
-/// that was caught last.
-[[noreturn]] void ExecuteRaise(const Node* expression);
-/// The same for an operand that has been evaluated.
-[[noreturn]] void RaiseErrorObject(const ValueRecord& value);
 
 }  // namespace engine

@@ -531,13 +531,6 @@ constexpr HresultTranslation kTranslations[] = {
 };
 static_assert(std::ranges::is_sorted(kTranslations, {}, &HresultTranslation::hresult));
 
-/// By NumericCode.
-constexpr EngineError kNumericErrors[] = {
-    Arithmetic,        BadDecimalNotation, Overflow,           BadDecimalPrecision, BadDecimalScale,
-    DecimalOutOfRange, Internal,           NegativeSquareRoot, Underflow,           DecimalInexact,
-    Arithmetic,        Arithmetic,         TooManyDigits,      DivisionByZero,
-};
-
 }  // namespace
 
 const ErrorTableRow& ErrorRow(EngineError error) noexcept {
@@ -550,11 +543,6 @@ EngineError ErrorIndexFromHresult(ResultCode result) noexcept {
     const auto* found = std::ranges::lower_bound(kTranslations, hresult, {}, &HresultTranslation::hresult);
     return found != std::end(kTranslations) && found->hresult == hresult ? found->error
                                                                          : UnexpectedAutomation;
-}
-
-EngineError ErrorFromNumericCode(NumericCode code) noexcept {
-    const auto index = static_cast<std::size_t>(code);
-    return index < std::size(kNumericErrors) ? kNumericErrors[index] : Arithmetic;
 }
 
 }  // namespace engine

@@ -5,7 +5,6 @@
 
 #include "engine/values/errors/engine_error.h"
 #include "engine/values/errors/raise.h"
-#include "engine/values/numbers/numeric_status.h"
 #include "engine/values/text/string_layout.h"
 
 namespace engine {
@@ -37,7 +36,5 @@ const ErrorTableRow& ErrorRow(EngineError error) noexcept;
 
 /// UnexpectedAutomation for a code that the engine does not know.
 EngineError ErrorIndexFromHresult(ResultCode result) noexcept;
-
-EngineError ErrorFromNumericCode(NumericCode code) noexcept;
 
 }  // namespace engine

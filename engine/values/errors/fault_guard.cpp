@@ -8,13 +8,13 @@
 
 #include "classlib/scope_exit.h"
 #include "classlib/win32.h"
-#include "engine/values/calendar/calendar_types.h"
 #include "engine/values/errors/error_record.h"
 #include "engine/values/errors/raise.h"
 #include "engine/values/errors/stack_limit.h"
 #include "engine/values/stack/value_stack.h"
 #include "engine/values/state/option_word.h"
 #include "engine/values/state/running_code.h"
+#include "engine/values/state/unit_word.h"
 
 // Saves the registers that a callee must preserve, notes the stack pointer, and calls function(context). It
 // returns 0, unless the fault handler has sent it to its resume point with that stack pointer and a code in

@@ -1,6 +1,5 @@
 #include "engine/values/errors/raise.h"
 
-#include "engine/values/calendar/calendar_types.h"
 #include "engine/values/errors/current_error.h"
 #include "engine/values/errors/error_place.h"
 #include "engine/values/errors/error_table.h"
@@ -10,11 +9,6 @@ namespace {
 
 [[noreturn]] void ThrowCurrentError() {
     throw &CurrentError();
-}
-
-/// For the modules whose failure codes count up from a row of the table.
-[[noreturn]] void RaiseFromRow(EngineError first, int code) {
-    RaiseRuntimeError(static_cast<EngineError>(static_cast<int>(first) + code));
 }
 
 }  // namespace
@@ -42,12 +36,8 @@ void RaiseCustomError(const ErrorParts& parts) {
     ThrowCurrentError();
 }
 
-void RaiseDateTimeError() {
-    RaiseFromRow(EngineError::InvalidDate, static_cast<int>(dateTimeModuleCode));
-}
-
-void RaiseNumericError() {
-    RaiseRuntimeError(ErrorFromNumericCode(NumericModuleCode));
+void RaiseFromRow(EngineError first, int code) {
+    RaiseRuntimeError(static_cast<EngineError>(static_cast<int>(first) + code));
 }
 
 void RaiseLikeSearchError(int code) {

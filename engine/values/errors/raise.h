@@ -26,10 +26,8 @@ using ResultCode = long;
 [[noreturn, gnu::cold]] void RaiseDispatchException(ResultCode result, tagEXCEPINFO* info);
 [[noreturn, gnu::cold]] void RaiseCustomError(const ErrorParts& parts);
 
-/// The error that the last failing calendar routine left behind.
-[[noreturn, gnu::cold]] void RaiseDateTimeError();
-/// The error that the last failing currency or decimal routine left behind.
-[[noreturn, gnu::cold]] void RaiseNumericError();
+/// For the modules whose failure codes count up from a row of the table.
+[[noreturn, gnu::cold]] void RaiseFromRow(EngineError first, int code);
 [[noreturn, gnu::cold]] void RaiseLikeSearchError(int code);
 [[noreturn, gnu::cold]] void RaiseRegexError(int code);
 

@@ -1,9 +1,6 @@
 #include "engine/values/memory/arena.h"
 
 #include <algorithm>
-#include <cstring>
-
-#include "engine/values/text/string_layout.h"
 
 namespace engine {
 namespace {
@@ -44,18 +41,6 @@ void* ArenaAlloc(Arena& arena, std::uint64_t size) {
 
 void TrimArenaBlock(Arena& arena) {
     arena.freeBytes_ = 0;
-}
-
-CountedString* ArenaAllocCountedText(Arena& arena, std::uint32_t count) {
-    const std::uint64_t size = BlockSize(sizeof(CountedString), count, sizeof(wchar_t));
-    return new (ArenaAlloc(arena, size)) CountedString{count};
-}
-
-const CountedString* ArenaCopyCountedText(Arena& arena, const CountedString* text) {
-    if (text->IsEmpty()) return &kEmptyString;
-    CountedString* copy = ArenaAllocCountedText(arena, text->count);
-    std::memcpy(copy->Units(), text->Units(), text->count * sizeof(wchar_t));
-    return copy;
 }
 
 }  // namespace engine

@@ -14,8 +14,6 @@
 
 namespace engine {
 
-struct CountedString;
-
 constexpr std::size_t kArenaAlignment = 4;
 
 constexpr std::size_t RoundUpToWord(std::size_t bytes) {
@@ -53,12 +51,6 @@ void* ArenaAlloc(Arena& arena, std::uint64_t size);
 
 /// Ends the current block at its used size. Nothing moves; a later piece starts a new block.
 void TrimArenaBlock(Arena& arena);
-
-/// A counted text with room for `count` units, the NUL included. Only its count is set.
-CountedString* ArenaAllocCountedText(Arena& arena, std::uint32_t count);
-
-/// A copy of `text`; an empty text yields the engine's one static empty string.
-const CountedString* ArenaCopyCountedText(Arena& arena, const CountedString* text);
 
 template <class T, class... Args>
 T* ArenaNew(Arena& arena, Args&&... args) {

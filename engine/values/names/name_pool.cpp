@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "classlib/scope_exit.h"
+#include "engine/values/text/arena_text.h"
 #include "engine/values/text/name_hash.h"
 
 namespace engine {

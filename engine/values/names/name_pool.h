@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/values/memory/arena.h"
+#include "engine/values/text/string_layout.h"
 
 namespace engine {
 

@@ -3,8 +3,7 @@
 #include <string_view>
 #include <utility>
 
-#include "engine/values/conversion/conversions.h"
-#include "engine/values/errors/error_table.h"
+#include "engine/values/numbers/int32_rounding.h"
 #include "engine/values/numbers/wide_decimal.h"
 #include "syslayer/text/folding.h"
 

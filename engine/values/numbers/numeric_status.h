@@ -44,7 +44,11 @@ inline NumericStatus WarnOf(NumericCode code) {
     return NumericStatus::Warning;
 }
 
-/// Raises the engine error of NumericModuleCode when the status is Failed.
+EngineError ErrorFromNumericCode(NumericCode code) noexcept;
+
+/// Raises the engine error of NumericModuleCode.
+[[noreturn, gnu::cold]] void RaiseNumericError();
+
 inline void RaiseIfFailed(NumericStatus status) {
     if (Failed(status)) RaiseNumericError();
 }

@@ -1,11 +1,11 @@
 #include "engine/values/objects/object_queries.h"
 
 #include "engine/values/errors/raise.h"
+#include "engine/values/errors/required_services.h"
 #include "engine/values/objects/interface_ids.h"
 #include "engine/values/objects/standard_members.h"
 #include "engine/values/record/value_ops.h"
 #include "engine/values/stack/arg_frame.h"
-#include "engine/values/state/runtime_services.h"
 
 namespace engine {
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "engine/values/calendar/calendar_conversions.h"
+#include "engine/values/conversion/calendar_conversions.h"
 #include "engine/values/conversion/conversions.h"
-#include "engine/values/numbers/number_values.h"
+#include "engine/values/conversion/number_values.h"
 #include "engine/values/operators/exact_arithmetic.h"
 #include "engine/values/record/value_ops.h"
 

@@ -122,4 +122,7 @@ void ApplyPower(ValueRecord& left, ValueRecord& right);
 void ApplyUnaryPlus(ValueRecord& value);
 void ApplyNegate(ValueRecord& value);
 
+/// target := left + right, by the addition operator.
+void AddValues(ValueRecord& target, const ValueRecord& left, ValueRecord& right);
+
 }  // namespace engine

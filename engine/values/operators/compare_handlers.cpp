@@ -4,10 +4,10 @@
 #include <cstring>
 #include <utility>
 
-#include "engine/values/calendar/calendar_conversions.h"
 #include "engine/values/calendar/calendar_counts.h"
+#include "engine/values/conversion/calendar_conversions.h"
 #include "engine/values/conversion/conversions.h"
-#include "engine/values/numbers/number_values.h"
+#include "engine/values/conversion/number_values.h"
 #include "engine/values/operators/calendar_operators.h"
 #include "engine/values/operators/comparison.h"
 #include "engine/values/operators/operands.h"

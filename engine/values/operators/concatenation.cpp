@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/values/conversion/conversions.h"
+#include "engine/values/conversion/to_bytes.h"
 #include "engine/values/operators/operands.h"
 #include "engine/values/record/type_descriptor.h"
 #include "engine/values/state/option_word.h"

@@ -1,6 +1,6 @@
 #include "engine/values/operators/exact_arithmetic.h"
 
-#include "engine/values/numbers/number_values.h"
+#include "engine/values/conversion/number_values.h"
 #include "engine/values/record/value_ops.h"
 
 namespace engine {

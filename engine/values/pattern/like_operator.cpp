@@ -4,9 +4,9 @@
 
 #include "engine/values/conversion/conversions.h"
 #include "engine/values/errors/raise.h"
-#include "engine/values/memory/value_allocator.h"
 #include "engine/values/pattern/like_search.h"
 #include "engine/values/state/option_word.h"
+#include "engine/values/text/value_allocator.h"
 
 namespace engine {
 namespace {

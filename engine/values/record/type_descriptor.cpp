@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <memory>
 
-#include "engine/values/state/runtime_services.h"
-
 namespace engine {
 namespace {
 
@@ -23,7 +21,7 @@ DescriptorMatch CompareArrays(const TypeDescriptor& first, const TypeDescriptor&
 }
 
 bool SameStructureType(const TypeDescriptor& first, const TypeDescriptor& second) {
-    const auto compare = InstalledServices().compareStructures;
+    const auto compare = structureTypeServices.compareStructures;
     return first.structure == second.structure || (compare && compare(first, second) == 0);
 }
 

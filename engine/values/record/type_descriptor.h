@@ -80,6 +80,16 @@ enum class DescriptorMatch {
     ElementsDiffer = 2,   ///< Containers that agree, but the second asks for another element type.
 };
 
+/// What the value model has to do with a structure type. The compiler, which makes them, installs these.
+struct StructureTypeServices {
+    /// 0 when both have the same name.
+    int (*compareStructures)(const TypeDescriptor& first, const TypeDescriptor& second) = nullptr;
+    void (*addRefStructureType)(StructTypeRecord& type) noexcept = nullptr;
+    void (*releaseStructureType)(StructTypeRecord& type) noexcept = nullptr;
+};
+
+inline constinit StructureTypeServices structureTypeServices;
+
 DescriptorMatch CompareTypeDescriptors(const TypeDescriptor& first, const TypeDescriptor& second);
 
 }  // namespace engine

@@ -4,6 +4,9 @@
 // A copy borrows its source's payload, a duplicate owns one of its own, a move passes ownership on. Except
 // for StoreValue, they all overwrite the destination, which must own nothing. None of them touches the
 // destination's second word or carries the source's variable attributes.
+//
+// Values hold containers that hold values, so the calls are defined above every kind of payload: in lifetime/
+// (own, release, initialise) and in assignment/ (resolve, store).
 #pragma once
 
 #include <cstring>
@@ -151,9 +154,6 @@ inline void StoreValue(ValueRecord& target, ValueRecord& source) {
 /// Makes a record that owns nothing a declared variable holding its type's initial value; one that is
 /// declared already stays as it is. The descriptor must outlive the variable.
 void InitDeclaredValue(ValueRecord& value, const TypeDescriptor* descriptor);
-
-/// The engine's own name of a type, such as "integer(4)"; empty for the codes that have none.
-const CountedString& TypeName(TypeCode code);
 
 /// A value that starts nil and releases what it owns when it goes out of scope.
 struct ValueHolder : ValueRecord {

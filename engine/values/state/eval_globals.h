@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-#include "engine/values/calendar/calendar_types.h"
 #include "engine/values/state/option_word.h"
 #include "engine/values/state/running_code.h"
+#include "engine/values/state/unit_word.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 // Some values need the layers above: an expression has to be evaluated, a structure made from its compiled
 // type, an outside object wrapped. The run time installs its side of these interfaces at start-up. A program
-// that has only the value model leaves them out, and an operation that needs one raises "not implemented".
+// that has only the value model leaves them out (errors/required_services.h).
 #pragma once
 
 #include <cstdint>
@@ -62,13 +62,6 @@ struct RuntimeServices {
     IRunningMacro* macro = nullptr;
     IStructureServices* structures = nullptr;
     IAutomationServices* automation = nullptr;
-
-    // For structure types. The compiler, which makes them, installs these.
-
-    /// 0 when both have the same name.
-    int (*compareStructures)(const TypeDescriptor& first, const TypeDescriptor& second) = nullptr;
-    void (*addRefStructureType)(StructTypeRecord& type) noexcept = nullptr;
-    void (*releaseStructureType)(StructTypeRecord& type) noexcept = nullptr;
 };
 
 /// Where the services are installed.
@@ -76,9 +69,5 @@ inline RuntimeServices& InstalledServices() noexcept {
     static constinit RuntimeServices services;
     return services;
 }
-
-IRunningMacro& RunningMacro();
-IStructureServices& StructureServices();
-IAutomationServices& AutomationServices();
 
 }  // namespace engine

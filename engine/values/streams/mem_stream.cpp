@@ -3,6 +3,7 @@
 #include "classlib/exception.h"
 #include "engine/values/errors/raise.h"
 #include "engine/values/record/type_descriptor.h"
+#include "engine/values/text/arena_text.h"
 #include "engine/values/text/string_layout.h"
 
 namespace engine {

@@ -11,7 +11,7 @@
 #include <type_traits>
 
 #include "engine/values/memory/arena.h"
-#include "engine/values/memory/value_allocator.h"
+#include "engine/values/text/value_allocator.h"
 
 namespace engine {
 

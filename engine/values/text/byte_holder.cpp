@@ -2,10 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/values/errors/raise.h"
 #include "engine/values/memory/heap.h"
-#include "engine/values/record/value_ops.h"
-#include "engine/values/state/option_word.h"
 #include "syslayer/text/code_page.h"
 
 namespace engine {
@@ -14,10 +11,6 @@ namespace {
 /// The room that a conversion to narrow text is given for each unit.
 constexpr std::size_t kAnsiBytesPerUnit = 3;
 
-std::span<const std::uint8_t> Utf16Bytes(const CountedString* block) {
-    return {reinterpret_cast<const std::uint8_t*>(block->Units()), block->Length() * sizeof(wchar_t)};
-}
-
 /// Makes the holder own `size` bytes that begin with `start`, which may be its present ones.
 std::uint8_t* Replace(CByteHolder& holder, std::uint64_t size, std::span<const std::uint8_t> start) {
     auto* block = AllocItems<std::uint8_t>(size);
@@ -25,10 +18,6 @@ std::uint8_t* Replace(CByteHolder& holder, std::uint64_t size, std::span<const s
     std::copy_n(start.begin(), std::min(start.size(), length), block);
     holder.Attach({block, length}, HolderMode::Owned);
     return block;
-}
-
-void MakeIndependent(CByteHolder& holder) {
-    if (holder.mode == HolderMode::Transient) holder.SetCopy(holder.View());
 }
 
 }  // namespace
@@ -68,6 +57,10 @@ void CByteHolder::SetCopy(std::span<const std::uint8_t> source) {
     Replace(*this, source.size(), source);
 }
 
+void CByteHolder::MakeIndependent() {
+    if (mode == HolderMode::Transient) SetCopy(View());
+}
+
 void CByteHolder::FromCountedString(const CountedString* block, bool asAnsi) {
     if (!asAnsi) return SetCopy(Utf16Bytes(block));
 
@@ -77,27 +70,8 @@ void CByteHolder::FromCountedString(const CountedString* block, bool asAnsi) {
                                   static_cast<int>(length));
 }
 
-void ViewValueBytes(const ValueRecord& value, CByteHolder& holder, bool asAnsi) {
-    switch (value.Code()) {
-        case TypeCode::Nil: return holder.Clear();
-        case TypeCode::String:
-            if (asAnsi) return holder.FromCountedString(value.string, true);
-            return holder.Attach(Utf16Bytes(value.string), HolderMode::Transient);
-        case TypeCode::Binary:
-            return holder.Attach(value.binary.View(),
-                                 value.type.IsStatic() ? HolderMode::Static : HolderMode::Transient);
-        default: RaiseRuntimeError(EngineError::CannotConvert);
-    }
-}
-
-void ConvertValueToBytes(const ValueRecord& value, CByteHolder& holder) {
-    const ValueHolder resolved = ResolvedCopy(value, kIndirectMask);
-    ViewValueBytes(resolved, holder, IsOptionSet(kOptionAnsiBinary));
-    MakeIndependent(holder);
-}
-
 void MoveByteHolderToValue(ValueRecord& value, CByteHolder& holder) {
-    MakeIndependent(holder);
+    holder.MakeIndependent();
     const bool owned = holder.mode == HolderMode::Owned;
     value.Set(owned ? OwnedTypeWord(TypeCode::Binary) : StaticTypeWord(TypeCode::Binary),
               BinaryPayload{holder.length, holder.bytes});

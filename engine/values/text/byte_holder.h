@@ -10,6 +10,11 @@
 
 namespace engine {
 
+/// The units of the text, without its terminator.
+inline std::span<const std::uint8_t> Utf16Bytes(const CountedString* block) {
+    return {reinterpret_cast<const std::uint8_t*>(block->Units()), block->Length() * sizeof(wchar_t)};
+}
+
 class CByteHolder {
 public:
     HolderMode mode = HolderMode::Static;
@@ -37,15 +42,11 @@ public:
     /// Shares static bytes and copies any others.
     void CopyFrom(const CByteHolder& source);
     void SetCopy(std::span<const std::uint8_t> source);
+    /// Copies bytes that are on loan, so that they no longer depend on a value.
+    void MakeIndependent();
     /// The text without its terminator, in code page 932 or as UTF-16.
     void FromCountedString(const CountedString* block, bool asAnsi);
 };
-
-/// The bytes of nil, a string or a binary, independent of the value, which is resolved first. OPTION BINARY
-/// decides how a string is encoded.
-void ConvertValueToBytes(const ValueRecord& value, CByteHolder& holder);
-/// The bytes of nil, a string or a binary, borrowed where possible.
-void ViewValueBytes(const ValueRecord& value, CByteHolder& holder, bool asAnsi);
 
 /// Overwrites the value with a binary that is independent of the holder; owned bytes pass to the value.
 void MoveByteHolderToValue(ValueRecord& value, CByteHolder& holder);

@@ -1,7 +1,5 @@
 #include "engine/values/text/str_holder.h"
 
-#include "engine/values/conversion/conversions.h"
-
 namespace engine {
 
 CStrHolder& CStrHolder::SetText(std::wstring_view text) {
@@ -15,24 +13,6 @@ CStrHolder& CStrHolder::SetText(std::wstring_view text) {
 
 void CStrHolder::MakeIndependent() {
     if (mode == HolderMode::Transient) Attach(DuplicateCountedString(block), HolderMode::Owned);
-}
-
-void CopyValueToStrHolder(const ValueRecord& value, CStrHolder& holder) {
-    if (value.Is(TypeCode::String)) {
-        holder.Attach(DuplicateCountedString(value.string), HolderMode::Owned);
-    } else {
-        ValueAsText(value, holder);
-        holder.MakeIndependent();
-    }
-}
-
-void MoveValueToStrHolder(ValueRecord& value, CStrHolder& holder) {
-    if (value.Is(TypeCode::String) && value.type.OwnsPayload()) {
-        holder.Attach(value.string, HolderMode::Owned);
-        value.type = value.type.Without(kOwnedBit);
-    } else {
-        ValueAsText(value, holder);
-    }
 }
 
 void CopyStrHolderToValue(ValueRecord& value, const CStrHolder& holder) {

@@ -65,11 +65,6 @@ inline void HolderFromStringValue(const ValueRecord& value, CStrHolder& holder) 
     holder.Attach(value.string, value.type.IsStatic() ? HolderMode::Static : HolderMode::Transient);
 }
 
-/// The text of any value, independent of that value.
-void CopyValueToStrHolder(const ValueRecord& value, CStrHolder& holder);
-/// The text of any value; a string value gives up its block if it owns it, and else lends it.
-void MoveValueToStrHolder(ValueRecord& value, CStrHolder& holder);
-
 /// Overwrites the value with a string that is independent of the holder.
 void CopyStrHolderToValue(ValueRecord& value, const CStrHolder& holder);
 /// The same, but an owned block passes to the value, and the holder is left borrowing it.

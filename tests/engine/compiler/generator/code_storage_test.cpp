@@ -2,6 +2,7 @@
 
 #include "engine/compiler/code/code_buffer.h"
 #include "engine/compiler/code/struct_type_record.h"
+#include "engine/values/text/arena_text.h"
 #include "engine/values/text/name_hash.h"
 #include "tests/support/allocation/counted_heap.h"
 #include "tests/support/units/compiled_units.h"

@@ -1,3 +1,4 @@
+#include "engine/values/state/unit_word.h"
 #include "tests/engine/compiler/parser/parse_fixture.h"
 
 namespace test {

@@ -11,6 +11,7 @@
 #include "engine/compiler/parser/parse_context.h"
 #include "engine/values/calendar/calendar_types.h"
 #include "engine/values/state/option_word.h"
+#include "engine/values/state/unit_word.h"
 #include "tests/engine/compiler/parser/tree_text.h"
 #include "tests/support/engine_values.h"
 #include "tests/support/marked_source.h"

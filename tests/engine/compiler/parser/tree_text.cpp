@@ -1,5 +1,6 @@
 #include "tests/engine/compiler/parser/tree_text.h"
 
+#include "engine/values/text/type_names.h"
 #include "tests/support/engine_values.h"
 
 namespace test {

@@ -4,7 +4,7 @@
 #include "engine/runtime/automation/object_creation.h"
 #include "engine/runtime/automation/value_transport.h"
 #include "engine/runtime/automation/variant_conversion.h"
-#include "engine/values/calendar/calendar_conversions.h"
+#include "engine/values/conversion/calendar_conversions.h"
 #include "engine/values/objects/object_queries.h"
 #include "engine/values/operators/membership.h"
 #include "engine/values/record/subscript_block.h"

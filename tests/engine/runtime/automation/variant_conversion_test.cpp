@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/values/calendar/calendar_conversions.h"
+#include "engine/values/conversion/calendar_conversions.h"
 #include "engine/values/objects/nothing.h"
 #include "tests/support/automation/calls.h"
 #include "tests/support/automation/fake_objects.h"

@@ -3,6 +3,7 @@
 #include "engine/compiler/syntax/syntax_tree.h"
 #include "engine/runtime/units/compile_and_run.h"
 #include "engine/runtime/units/nested_units.h"
+#include "engine/values/state/unit_word.h"
 #include "engine/values/text/name_hash.h"
 #include "tests/engine/runtime/units/fake_host.h"
 #include "tests/support/allocation/counted_heap.h"

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/values/calendar/calendar_status.h"
 #include "engine/values/text/radix_text.h"
 
 namespace engine {

@@ -1,9 +1,10 @@
-#include "engine/values/calendar/calendar_parser.h"
+#include "engine/values/calendar/grammar/calendar_parser.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "engine/values/calendar/calendar_status.h"
 #include "engine/values/calendar/calendar_text.h"
 
 namespace engine {

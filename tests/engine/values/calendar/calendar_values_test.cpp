@@ -1,10 +1,11 @@
 #include <cmath>
 
 #include "classlib/scope_exit.h"
-#include "engine/values/calendar/calendar_conversions.h"
+#include "engine/values/conversion/calendar_conversions.h"
 #include "engine/values/operators/calendar_operators.h"
 #include "engine/values/operators/comparison.h"
 #include "engine/values/state/option_word.h"
+#include "engine/values/state/unit_word.h"
 #include "tests/support/engine_values.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/values/calendar/calendar_conversions.h"
+#include "engine/values/conversion/calendar_conversions.h"
 #include "engine/values/conversion/object_conversions.h"
 #include "engine/values/objects/nothing.h"
 #include "tests/engine/values/sample_values.h"

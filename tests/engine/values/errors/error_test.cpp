@@ -5,6 +5,7 @@
 #include "classlib/standard_failures.h"
 #include "engine/values/errors/error_table.h"
 #include "engine/values/errors/system_errors.h"
+#include "engine/values/objects/raise_statement.h"
 #include "engine/values/source/node_word.h"
 #include "engine/values/state/running_code.h"
 #include "tests/support/allocation/counted_heap.h"

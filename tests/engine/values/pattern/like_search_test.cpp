@@ -4,9 +4,9 @@
 
 #include "classlib/scope_exit.h"
 #include "engine/values/memory/arena.h"
-#include "engine/values/memory/value_allocator.h"
 #include "engine/values/pattern/like_operator.h"
 #include "engine/values/state/option_word.h"
+#include "engine/values/text/value_allocator.h"
 #include "tests/support/engine_values.h"
 
 namespace engine {

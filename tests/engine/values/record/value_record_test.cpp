@@ -1,6 +1,7 @@
 #include "engine/values/objects/nothing.h"
-#include "engine/values/record/value_dump.h"
+#include "engine/values/streams/value_dump.h"
 #include "engine/values/text/byte_holder.h"
+#include "engine/values/text/type_names.h"
 #include "tests/engine/values/sample_values.h"
 #include "tests/support/allocation/counted_heap.h"
 #include "tests/support/scripted_object.h"

@@ -1,7 +1,7 @@
 #include "engine/values/streams/value_stream.h"
 
 #include "engine/values/calendar/calendar_types.h"
-#include "engine/values/numbers/number_values.h"
+#include "engine/values/conversion/number_values.h"
 #include "engine/values/streams/binary_payload.h"
 #include "engine/values/streams/mem_stream.h"
 #include "tests/engine/values/streams/stream_fixtures.h"

@@ -1,6 +1,8 @@
 #include <vector>
 
 #include "classlib/scope_exit.h"
+#include "engine/values/conversion/conversions.h"
+#include "engine/values/conversion/to_bytes.h"
 #include "engine/values/state/option_word.h"
 #include "engine/values/text/byte_holder.h"
 #include "engine/values/text/name_hash.h"

@@ -1,7 +1,8 @@
-#include "engine/values/memory/value_allocator.h"
+#include "engine/values/text/value_allocator.h"
 
 #include "engine/values/memory/arena.h"
 #include "engine/values/memory/heap.h"
+#include "engine/values/text/arena_text.h"
 #include "engine/values/text/counted_string.h"
 
 namespace engine {

@@ -1,7 +1,9 @@
+#include "engine/values/objects/raise_statement.h"
+
 #include "engine/values/errors/current_error.h"
+#include "engine/values/errors/required_services.h"
 #include "engine/values/objects/standard_members.h"
 #include "engine/values/stack/arg_frame.h"
-#include "engine/values/state/runtime_services.h"
 
 namespace engine {
 

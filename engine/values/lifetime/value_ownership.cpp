@@ -1,15 +1,15 @@
 // Giving a value a payload of its own. When that fails, the value still borrows the old one.
 #include "engine/values/containers/array.h"
 #include "engine/values/containers/assoc_array.h"
+#include "engine/values/conversion/number_values.h"
 #include "engine/values/errors/raise.h"
+#include "engine/values/errors/required_services.h"
 #include "engine/values/errors/stack_limit.h"
-#include "engine/values/numbers/number_values.h"
 #include "engine/values/objects/nothing.h"
 #include "engine/values/objects/standard_members.h"
 #include "engine/values/record/subscript_block.h"
 #include "engine/values/record/value_ops.h"
 #include "engine/values/stack/arg_frame.h"
-#include "engine/values/state/runtime_services.h"
 #include "engine/values/text/byte_holder.h"
 #include "engine/values/text/counted_string.h"
 

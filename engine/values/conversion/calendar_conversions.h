@@ -5,15 +5,9 @@
 #pragma once
 
 #include "engine/values/calendar/calendar_types.h"
-#include "engine/values/errors/raise.h"
 #include "engine/values/record/value_record.h"
 
 namespace engine {
-
-/// Passes on the failure of a calendar routine as its engine error.
-inline void RaiseIfCalendarFailed(bool succeeded) {
-    if (!succeeded) RaiseDateTimeError();
-}
 
 // The constructors overwrite the record, which must own nothing.
 

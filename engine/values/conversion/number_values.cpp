@@ -1,4 +1,4 @@
-#include "engine/values/numbers/number_values.h"
+#include "engine/values/conversion/number_values.h"
 
 #include <cstring>
 

@@ -1,8 +1,9 @@
-#include "engine/values/calendar/calendar_conversions.h"
+#include "engine/values/conversion/calendar_conversions.h"
 
 #include "engine/values/calendar/calendar_counts.h"
-#include "engine/values/calendar/calendar_parser.h"
+#include "engine/values/calendar/calendar_status.h"
 #include "engine/values/calendar/calendar_units.h"
+#include "engine/values/calendar/grammar/calendar_parser.h"
 #include "engine/values/conversion/conversions.h"
 #include "engine/values/record/type_table.h"
 #include "engine/values/record/value_ops.h"

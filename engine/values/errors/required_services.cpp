@@ -1,4 +1,4 @@
-#include "engine/values/state/runtime_services.h"
+#include "engine/values/errors/required_services.h"
 
 #include "engine/values/errors/raise.h"
 

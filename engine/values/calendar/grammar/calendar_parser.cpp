@@ -1,8 +1,9 @@
-#include "engine/values/calendar/calendar_parser.h"
+#include "engine/values/calendar/grammar/calendar_parser.h"
 
 #include <string>
 
 #include "engine/values/calendar/calendar_counts.h"
+#include "engine/values/calendar/calendar_status.h"
 #include "engine/values/calendar/grammar/date_scanner.h"
 #include "syslayer/text/folding.h"
 

@@ -1,52 +1,17 @@
-// The names of the types, and what a declared variable of each type starts with.
+// What a declared variable of each type starts with.
 #include "engine/values/containers/array.h"
 #include "engine/values/containers/assoc_array.h"
 #include "engine/values/errors/raise.h"
+#include "engine/values/errors/required_services.h"
 #include "engine/values/numbers/decimal.h"
 #include "engine/values/objects/nothing.h"
 #include "engine/values/record/empty_expression.h"
 #include "engine/values/record/type_descriptor.h"
 #include "engine/values/record/value_ops.h"
-#include "engine/values/state/runtime_services.h"
 #include "engine/values/text/string_layout.h"
 
 namespace engine {
 namespace {
-
-constexpr StaticCountedString<std::size(L"associative-array")> kTypeNames[kTypeCodeCount] = {
-    L"void",
-    L"nil",
-    L"boolean",
-    L"integer(1)",
-    L"integer(2)",
-    L"integer(4)",
-    L"real(4)",
-    L"real(8)",
-    L"currency",
-    L"decimal",
-    L"date",
-    L"time",
-    L"datetime",
-    L"interval",
-    L"string",
-    L"binary",
-    L"object",
-    L"namedobject",
-    L"array",
-    L"associative-array",
-    L"structure",
-    L"expression",
-    L"reference",
-    L"iunknown",
-    L"",
-    L"variant",
-    L"",
-    L"",
-    L"associative-array",
-    L"",
-    L"",
-    L"",
-};
 
 void SetInitialValue(ValueRecord& value, const TypeDescriptor& declared) {
     switch (declared.code) {
@@ -79,10 +44,6 @@ void SetInitialValue(ValueRecord& value, const TypeDescriptor& declared) {
 }
 
 }  // namespace
-
-const CountedString& TypeName(TypeCode code) {
-    return kTypeNames[IndexOf(code)];
-}
 
 void InitDeclaredValue(ValueRecord& value, const TypeDescriptor* descriptor) {
     if (value.type.IsDeclared()) return;

@@ -1,4 +1,4 @@
-#include "engine/values/record/value_dump.h"
+#include "engine/values/streams/value_dump.h"
 
 #include <cstdio>
 #include <string_view>
