@@ -1,8 +1,8 @@
 #include "classlib/app/doc_template.h"
 
-#include "classlib/ansi_text.h"
 #include "classlib/app/resources.h"
 #include "classlib/app/thread.h"
+#include "classlib/system_text.h"
 
 namespace classlib {
 
@@ -25,7 +25,7 @@ ComPtr<IDispatch> CSingleDocTemplate::CreateNewDocument() const {
     document.SetFrame(std::move(newFrame));
     frame.SetContent(document, std::unique_ptr<CView>{newView_()});
 
-    const std::string title = ToAnsi(GetDocString(DocString::WindowTitle));
+    const std::string title = ToSystemText(GetDocString(DocString::WindowTitle));
     if (!frame.LoadFrame(resourceId_, title.c_str()) || !document.OnNewDocument()) return nullptr;
     if (CWinThread* thread = CWinThread::Current()) thread->SetMainWindow(&frame);
     return reference;

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "classlib/system_text.h"
 #include "envtool/backup/backup_folder.h"
 #include "envtool/backup/staged_file.h"
 #include "envtool/support/file_names.h"
 #include "envtool/support/product_names.h"
-#include "envtool/support/system_calls.h"
 #include "syslayer/folders/folder_tree.h"
 #include "syslayer/network/unc_path.h"
 #include "syslayer/text/code_page.h"
@@ -16,8 +16,9 @@ namespace {
 
 /// As the file system compares names, which ignores the case of full-width letters too.
 bool SameFileName(const std::string& a, const std::string& b) {
-    return CompareStringOrdinal(FromSystemText(a.c_str()).c_str(), syslayer::kTerminated,
-                                FromSystemText(b.c_str()).c_str(), syslayer::kTerminated, TRUE) == CSTR_EQUAL;
+    return CompareStringOrdinal(classlib::FromSystemText(a).c_str(), syslayer::kTerminated,
+                                classlib::FromSystemText(b).c_str(), syslayer::kTerminated,
+                                TRUE) == CSTR_EQUAL;
 }
 
 std::string NumberedName(std::string name, int number) {

@@ -1,7 +1,7 @@
 #include "envtool/steps/path_expansion.h"
 
+#include "classlib/system_text.h"
 #include "engine/values/text/str_holder.h"
-#include "envtool/support/system_calls.h"
 #include "syslayer/files/scratch_text.h"
 #include "syslayer/folders/maker_folders.h"
 
@@ -22,9 +22,10 @@ DWORD ExpandFilePath(wchar_t* out, DWORD capacity, const wchar_t* path) {
 
     // The system may count characters where it stores bytes, so it gets room for two bytes each.
     char expanded[2 * MAX_PATH + 1] = {};
-    const DWORD size = ExpandEnvironmentStringsA(ToSystemText(path).c_str(), expanded, sizeof expanded - 1);
+    const DWORD size =
+        ExpandEnvironmentStringsA(classlib::ToSystemText(path).c_str(), expanded, sizeof expanded - 1);
     const bool fits = size != 0 && size <= MAX_PATH && std::string_view{expanded}.size() < MAX_PATH;
-    return fits && Deliver(FromSystemText(expanded), out, capacity) ? size : 0;
+    return fits && Deliver(classlib::FromSystemText(expanded), out, capacity) ? size : 0;
 }
 
 bool ExpandCorvPlaceholder(wchar_t* out, DWORD capacity, const wchar_t* path) {
@@ -32,7 +33,7 @@ bool ExpandCorvPlaceholder(wchar_t* out, DWORD capacity, const wchar_t* path) {
     if (FindInCountedString(*text.block, kPlaceholder.data(), 0) != 0) return false;
     char folder[MAX_PATH];
     if (FAILED(syslayer::ReadSetupFolderValue(kInstallFolderValue, folder, 0))) return false;
-    return Deliver(FromSystemText(folder) + (path + kPlaceholder.size()), out, capacity);
+    return Deliver(classlib::FromSystemText(folder) + (path + kPlaceholder.size()), out, capacity);
 }
 
 int FindInCountedString(const engine::CountedString& string, const wchar_t* text, int start) {

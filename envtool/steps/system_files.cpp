@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "classlib/system_text.h"
 #include "engine/values/streams/value_dump.h"
 #include "engine/values/streams/value_stream.h"
 #include "envtool/backup/backup_folder.h"
@@ -10,7 +11,6 @@
 #include "envtool/records/record_items.h"
 #include "envtool/steps/path_expansion.h"
 #include "envtool/support/attempt.h"
-#include "envtool/support/system_calls.h"
 #include "envtool/templates/template_migrator.h"
 
 namespace envtool {
@@ -40,7 +40,7 @@ bool ReadList(const SettingsSource& row, engine::ValueRecord& list) {
 
 std::string ListedPath(const wchar_t* listed) {
     wchar_t expanded[MAX_PATH];
-    return ToSystemText(ExpandFilePath(expanded, MAX_PATH, listed) != 0 ? expanded : listed);
+    return classlib::ToSystemText(ExpandFilePath(expanded, MAX_PATH, listed) != 0 ? expanded : listed);
 }
 
 }  // namespace
@@ -78,7 +78,7 @@ int CopyListedFiles(const SettingsSource& row, const engine::ValueRecord& list) 
     int copied = 0;
     for (const engine::AssocEntry* entry = files->first; entry; entry = entry->next) {
         if (!entry->KeyText() || !entry->value.Is(engine::TypeCode::String)) continue;
-        const std::string role = ToSystemText(entry->KeyText()->Units());
+        const std::string role = classlib::ToSystemText(entry->KeyText()->Units());
         if (BackupSystemFile(copies, role.c_str(), ListedPath(entry->value.string->Units()))) ++copied;
     }
     return copied;

@@ -1,14 +1,10 @@
 #include "envtool/support/system_calls.h"
 
-#include <algorithm>
-
 #include "syslayer/folders/folder_tree.h"
-#include "syslayer/text/code_page.h"
 
 namespace envtool {
 
 using classlib::FindExport;
-using syslayer::kTerminated;
 
 int EnableProcessPrivilege(const char* name) {
     const classlib::UniqueModule library{LoadLibraryA("advapi32.dll")};
@@ -34,20 +30,6 @@ DWORD ForceDeleteFile(const char* path) {
 classlib::UniqueHandle OpenForReading(const std::string& path, DWORD shareMode) {
     return classlib::UniqueHandle{CreateFileA(path.c_str(), GENERIC_READ, shareMode, nullptr, OPEN_EXISTING,
                                               FILE_ATTRIBUTE_NORMAL, nullptr)};
-}
-
-std::string ToSystemText(const wchar_t* text) {
-    const int size = WideCharToMultiByte(CP_ACP, 0, text, kTerminated, nullptr, 0, nullptr, nullptr);
-    std::string narrow(std::max(size - 1, 0), '\0');
-    WideCharToMultiByte(CP_ACP, 0, text, kTerminated, narrow.data(), size, nullptr, nullptr);
-    return narrow;
-}
-
-std::wstring FromSystemText(const char* text) {
-    const int size = MultiByteToWideChar(CP_ACP, MB_PRECOMPOSED, text, kTerminated, nullptr, 0);
-    std::wstring wide(std::max(size - 1, 0), L'\0');
-    MultiByteToWideChar(CP_ACP, MB_PRECOMPOSED, text, kTerminated, wide.data(), size);
-    return wide;
 }
 
 }  // namespace envtool

@@ -16,8 +16,4 @@ DWORD ForceDeleteFile(const char* path);
 /// An existing file, open for reading; empty when it cannot be opened.
 classlib::UniqueHandle OpenForReading(const std::string& path, DWORD shareMode);
 
-/// Conversions in the system's code page, which is that of the paths it takes.
-std::string ToSystemText(const wchar_t* text);
-std::wstring FromSystemText(const char* text);
-
 }  // namespace envtool

@@ -1,4 +1,5 @@
 #include "tests/support/served_class.h"
+#include "classlib/ole/guid_text.h"
 
 #include <gtest/gtest.h>
 
@@ -8,10 +9,9 @@ ServedClass::ServedClass(std::string progId, IUnknown& object, CLSCTX context)
     : object_(object), progId_(std::move(progId)) {
     CLSID id;
     CoCreateGuid(&id);
-    wchar_t text[40];
-    const DWORD size = StringFromGUID2(id, text, std::size(text)) * sizeof(wchar_t);
     const std::wstring key = std::wstring(progId_.begin(), progId_.end()) + L"\\CLSID";
-    EXPECT_EQ(RegSetValueW(HKEY_CLASSES_ROOT, key.c_str(), REG_SZ, text, size), ERROR_SUCCESS);
+    EXPECT_EQ(RegSetValueW(HKEY_CLASSES_ROOT, key.c_str(), REG_SZ, classlib::GuidText(id).c_str(), 0),
+              ERROR_SUCCESS);
     EXPECT_EQ(CoRegisterClassObject(id, this, context, REGCLS_MULTIPLEUSE, &cookie_), S_OK);
 }
 

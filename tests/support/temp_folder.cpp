@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "classlib/system_text.h"
 #include "classlib/win32.h"
 
 namespace test {
@@ -36,11 +37,7 @@ std::string ReadBytes(const fs::path& file) {
 }
 
 std::string AnsiPath(const fs::path& path) {
-    const std::wstring& wide = path.native();
-    std::string text(2 * wide.size(), '\0');
-    text.resize(
-        WideCharToMultiByte(CP_ACP, 0, wide.data(), wide.size(), text.data(), text.size(), nullptr, nullptr));
-    return text;
+    return classlib::ToSystemText(path.native());
 }
 
 fs::path BuiltFile(const fs::path& name) {

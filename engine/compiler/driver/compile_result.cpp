@@ -5,6 +5,7 @@
 #include "engine/compiler/syntax/declarations.h"
 #include "engine/values/memory/arena.h"
 #include "engine/values/memory/heap.h"
+#include "engine/values/objects/counted_object.h"
 #include "engine/values/objects/interface_ids.h"
 
 namespace engine::compiler {
@@ -27,31 +28,17 @@ UniqueBlock<NameBlock> BuildNameBlock(const AstList<AstInclude>& newestFirst) {
     return block;
 }
 
-class CompileResult final : public ICompileResult {
+class CompileResult final : public CountedObject<CompileResult, ICompileResult> {
 public:
     explicit CompileResult(UniqueBlock<NameBlock> names) : names_(std::move(names)) {}
 
     HRESULT __stdcall QueryInterface(REFIID id, void** object) override {
-        if (!object) return E_POINTER;
-        *object = nullptr;
-        if (id != kIidCompileResult && id != IID_IUnknown) return E_NOINTERFACE;
-        *object = this;
-        AddRef();
-        return S_OK;
-    }
-
-    ULONG __stdcall AddRef() override { return ++references_; }
-
-    ULONG __stdcall Release() override {
-        if (references_ > 1) return --references_;
-        delete this;
-        return 0;
+        return AnswerQuery(id == kIidCompileResult || id == IID_IUnknown ? this : nullptr, object);
     }
 
     const NameBlock* __stdcall GetNameBlock() override { return names_.get(); }
 
 private:
-    ULONG references_ = 1;
     UniqueBlock<NameBlock> names_;
 };
 

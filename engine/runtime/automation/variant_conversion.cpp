@@ -178,10 +178,6 @@ ValueHolder PrivateCopy(const ValueRecord& value) {
     return copy;
 }
 
-bool IsContainer(const ValueRecord& value) {
-    return value.Is(TypeCode::Array) || value.Is(TypeCode::AssocArray);
-}
-
 }  // namespace
 
 void VariantToValue(ValueRecord& value, const VARIANT& variant) {
@@ -244,7 +240,7 @@ UniqueVariant ValueToVariant(const ValueRecord& value) {
 UniqueVariant ValueToVariant(ValueRecord& value, VariantMode mode, ByRefArgList* holders) {
     if (value.Is(TypeCode::Reference)) return ReferenceToVariant(value, holders);
     if (mode == VariantMode::Argument && value.IsNil()) return MakeVariant(VT_ERROR, DISP_E_PARAMNOTFOUND);
-    if (mode == VariantMode::Copy || !IsContainer(value) || !value.type.OwnsPayload()) {
+    if (mode == VariantMode::Copy || !value.type.IsContainer() || !value.type.OwnsPayload()) {
         return ValueToVariant(value);
     }
     ValueHolder taken;

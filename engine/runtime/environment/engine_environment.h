@@ -13,7 +13,7 @@
 #include "engine/runtime/environment/defined_objects.h"
 #include "engine/runtime/environment/library_list.h"
 #include "engine/runtime/environment/reference_list.h"
-#include "engine/runtime/objects/counted_object.h"
+#include "engine/values/objects/counted_object.h"
 
 namespace engine::runtime {
 

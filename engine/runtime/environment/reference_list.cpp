@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "classlib/ole/guid_text.h"
 #include "engine/runtime/automation/object_creation.h"
 #include "engine/runtime/environment/list_values.h"
 #include "engine/runtime/objects/teardown.h"
@@ -62,9 +63,7 @@ public:
     }
 
     void Describe(RowWriter row) const override {
-        wchar_t text[std::size(L"{00000000-0000-0000-0000-000000000000}")];
-        StringFromGUID2(id_, text, std::size(text));
-        row.SetText(1, text);
+        row.SetText(1, classlib::GuidText(id_).c_str());
         row.Field(2).SetInt32(major_);
         row.Field(3).SetInt32(minor_);
     }

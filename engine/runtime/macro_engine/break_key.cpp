@@ -4,10 +4,10 @@
 
 #include "classlib/app/application.h"
 #include "classlib/exception.h"
-#include "engine/runtime/objects/counted_object.h"
 #include "engine/runtime/objects/teardown.h"
 #include "engine/values/errors/fault_guard.h"
 #include "engine/values/errors/raise.h"
+#include "engine/values/objects/counted_object.h"
 
 namespace engine::runtime {
 namespace {

@@ -4,9 +4,9 @@
 #pragma once
 
 #include "classlib/cmd_target.h"
-#include "engine/runtime/objects/counted_object.h"
 #include "engine/runtime/objects/engine_object_base.h"
 #include "engine/runtime/objects/member_table.h"
+#include "engine/values/objects/counted_object.h"
 
 namespace engine::runtime {
 

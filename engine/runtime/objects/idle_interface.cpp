@@ -1,7 +1,7 @@
 #include "engine/runtime/objects/idle_interface.h"
 
-#include "engine/runtime/objects/counted_object.h"
 #include "engine/values/containers/assoc_array.h"
+#include "engine/values/objects/counted_object.h"
 #include "engine/values/objects/interface_ids.h"
 
 namespace engine::runtime {

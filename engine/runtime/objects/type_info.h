@@ -7,7 +7,7 @@
 #include <span>
 
 #include "classlib/win32.h"
-#include "engine/runtime/objects/counted_object.h"
+#include "engine/values/objects/counted_object.h"
 #include "engine/values/record/type_word.h"
 #include "engine/values/text/string_layout.h"
 

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "engine/compiler/code/struct_type_record.h"
-#include "engine/runtime/objects/counted_object.h"
 #include "engine/runtime/objects/engine_object_base.h"
 #include "engine/runtime/structures/structure_layout.h"
+#include "engine/values/objects/counted_object.h"
 #include "engine/values/record/value_ops.h"
 #include "engine/values/state/runtime_services.h"
 

@@ -5,8 +5,8 @@
 #include <forward_list>
 
 #include "classlib/com_ptr.h"
-#include "engine/runtime/objects/counted_object.h"
 #include "engine/runtime/units/module.h"
+#include "engine/values/objects/counted_object.h"
 
 namespace engine::runtime {
 

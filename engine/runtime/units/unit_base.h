@@ -4,9 +4,9 @@
 
 #include "engine/compiler/image/image_writer.h"
 #include "engine/runtime/loader/module_loader.h"
-#include "engine/runtime/objects/counted_object.h"
 #include "engine/runtime/units/module.h"
 #include "engine/runtime/units/unit_environment.h"
+#include "engine/values/objects/counted_object.h"
 #include "engine/values/objects/interface_ids.h"
 
 namespace engine::runtime {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/values/errors/raise.h"
+#include "engine/values/objects/counted_object.h"
 #include "engine/values/objects/engine_object.h"
 #include "engine/values/objects/interface_ids.h"
 
@@ -16,10 +17,8 @@ namespace {
 class NullObject final : public IEngineObject {
 public:
     HRESULT __stdcall QueryInterface(REFIID id, void** object) override {
-        if (!object) return E_POINTER;
         const bool known = id == kIidEngineObject || id == IID_IDispatch || id == IID_IUnknown;
-        *object = known ? this : nullptr;
-        return known ? S_OK : E_NOINTERFACE;
+        return AnswerQuery(known ? this : nullptr, object);
     }
     ULONG __stdcall AddRef() override { return 1; }
     ULONG __stdcall Release() override { return 1; }

@@ -122,7 +122,4 @@ void ApplyPower(ValueRecord& left, ValueRecord& right);
 void ApplyUnaryPlus(ValueRecord& value);
 void ApplyNegate(ValueRecord& value);
 
-/// target := left + right, by the addition operator.
-void AddValues(ValueRecord& target, const ValueRecord& left, ValueRecord& right);
-
 }  // namespace engine

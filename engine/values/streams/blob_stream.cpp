@@ -1,4 +1,5 @@
 #include "engine/values/streams/blob_stream.h"
+#include "engine/values/objects/counted_object.h"
 
 #include <algorithm>
 
@@ -12,12 +13,8 @@ public:
     void Detach() { size_ = position_ = 0; }
 
     STDMETHODIMP QueryInterface(REFIID id, void** found) override {
-        if (!found) return E_POINTER;
-        *found = nullptr;
-        if (id != IID_IUnknown && id != IID_ISequentialStream && id != IID_IStream) return E_NOINTERFACE;
-        *found = this;
-        AddRef();
-        return S_OK;
+        const bool known = id == IID_IUnknown || id == IID_ISequentialStream || id == IID_IStream;
+        return AnswerQuery(known ? this : nullptr, found);
     }
 
     STDMETHODIMP_(ULONG) AddRef() override { return InterlockedIncrement(&references_); }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "classlib/system_text.h"
 #include "classlib/win32.h"
 #include "engine/values/containers/assoc_array.h"
 #include "engine/values/conversion/conversions.h"
@@ -31,13 +32,7 @@ std::string Format(const char* format, Arguments... arguments) {
 
 /// Debug output is in the system's code page, whichever that is.
 std::string Quoted(std::wstring_view text) {
-    text = text.substr(0, text.find(L'\0'));
-    const int units = static_cast<int>(text.size());
-    std::string narrow(WideCharToMultiByte(CP_ACP, 0, text.data(), units, nullptr, 0, nullptr, nullptr),
-                       '\0');
-    WideCharToMultiByte(CP_ACP, 0, text.data(), units, narrow.data(), static_cast<int>(narrow.size()),
-                        nullptr, nullptr);
-    return '"' + narrow + '"';
+    return '"' + classlib::ToSystemText(text.substr(0, text.find(L'\0'))) + '"';
 }
 
 std::string QuotedStart(const CountedString* text) {

@@ -1,6 +1,6 @@
 #include "styleimage/server/app/server_document.h"
 
-#include "classlib/ansi_text.h"
+#include "classlib/system_text.h"
 #include "styleimage/server/app/server_app.h"
 
 namespace styleimage::server {
@@ -48,7 +48,7 @@ void CRivoVSKIDoc::SetPriorityTopSetNo(LONG setNumber, LONG kind) {
 
 void CRivoVSKIDoc::SetFolderPath(BSTR* path) {
     CWorkFrame* const frame = GetAppWorkFrame();
-    if (frame && path) frame->SetTemplateFolder(classlib::ToAnsi(*path ? *path : L""));
+    if (frame && path) frame->SetTemplateFolder(classlib::ToSystemText(*path ? *path : L""));
 }
 
 void CRivoVSKIDoc::SetTargetHwnd(LONG window) {

@@ -1,6 +1,7 @@
 #include "classlib/ole/guid_text.h"
 #include "styleimage/client/object_model_ids.h"
 #include "tests/styleimage/server/served_test.h"
+#include "tests/support/com_apartment.h"
 #include "tests/support/registry_tree.h"
 
 namespace test {
@@ -52,7 +53,7 @@ TEST(Registration, WaitsForAClientWhenStartedForAutomation) {
     EXPECT_FALSE(program.Wait(300));
     EXPECT_TRUE(HiddenWindows("R26VSKI").empty());
 
-    CoInitialize(nullptr);
+    const test::ComApartment com;
     classlib::ComPtr<IDispatch> object;
     EXPECT_TRUE(Eventually([&] {
         return SUCCEEDED(CoCreateInstance(styleimage::kServerClassId, nullptr, CLSCTX_LOCAL_SERVER,
@@ -60,7 +61,6 @@ TEST(Registration, WaitsForAClientWhenStartedForAutomation) {
     }));
     EXPECT_EQ(HiddenWindows("R26VSKI").size(), 1u);
     object.reset();
-    CoUninitialize();
     EXPECT_EQ(program.Wait(), 0u);
 }
 

@@ -6,6 +6,7 @@
 #include "styleimage/client/object_model_ids.h"
 #include "styleimage/server/storage/auto_style_storage.h"
 #include "styleimage/server/storage/whole_file.h"
+#include "tests/support/com_apartment.h"
 #include "tests/support/registry_tree.h"
 #include "tests/support/word_processor/installation.h"
 #include "tests/support/word_processor/stored_text.h"
@@ -80,7 +81,7 @@ TEST(AutoStyles, ComeFromTheUserOrElseFromTheTable) {
          },
          L"failure", kKept},
     };
-    CoInitialize(nullptr);
+    const test::ComApartment com;
     for (const auto& [name, arrange, sets, dialogs] : cases) {
         SCOPED_TRACE(name);
         const Installation rivo;
@@ -102,7 +103,6 @@ TEST(AutoStyles, ComeFromTheUserOrElseFromTheTable) {
         lock.reset();
         SetFileAttributesW(rivo.userFile().c_str(), FILE_ATTRIBUTE_NORMAL);
     }
-    CoUninitialize();
 }
 
 TEST(EnvStorage, FindsTheNewestOlderFile) {

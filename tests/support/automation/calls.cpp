@@ -7,7 +7,7 @@
 #include "engine/values/errors/system_errors.h"
 #include "engine/values/objects/object_queries.h"
 #include "engine/values/stack/arg_frame.h"
-#include "tests/support/engine_containers.h"
+#include "tests/support/values/engine_containers.h"
 
 namespace test {
 
@@ -30,12 +30,6 @@ ValueHolder ObjectValue(IEngineObject& object) {
     ValueHolder value;
     runtime::SetObjectValue(value, ObjectPtr{&object});
     return value;
-}
-
-ValueHolder ReferenceTo(ValueRecord& variable) {
-    ValueHolder reference;
-    reference.SetReference(&variable);
-    return reference;
 }
 
 std::wstring Enumerate(IEngineObject& collection) {

@@ -8,7 +8,7 @@
 
 #include "classlib/owners.h"
 #include "engine/values/conversion/object_conversions.h"
-#include "tests/support/engine_values.h"
+#include "tests/support/values/engine_values.h"
 
 namespace test {
 
@@ -29,7 +29,6 @@ void Put(engine::IEngineObject& object, const wchar_t* name, const Values&... va
 }
 
 engine::ValueHolder ObjectValue(engine::IEngineObject& object);
-engine::ValueHolder ReferenceTo(engine::ValueRecord& variable);
 
 /// The contents of all that the object's enumerator gives, divided by spaces.
 std::wstring Enumerate(engine::IEngineObject& collection);

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/runtime/objects/counted_object.h"
 #include "engine/runtime/objects/engine_object_base.h"
+#include "engine/values/objects/counted_object.h"
 #include "engine/values/objects/interface_ids.h"
 #include "engine/values/stack/arg_frame.h"
 
@@ -50,7 +50,7 @@ class FakeEngineObject
 public:
     HRESULT __stdcall QueryInterface(REFIID id, void** object) override {
         const bool known = id == IID_IUnknown || id == IID_IDispatch || id == engine::kIidEngineObject;
-        return engine::runtime::AnswerQuery(known ? this : nullptr, object);
+        return engine::AnswerQuery(known ? this : nullptr, object);
     }
     HRESULT __stdcall GetEngineTypeInfo(UINT, LCID, engine::IEngineTypeInfo**) override { return E_NOTIMPL; }
     DISPID __stdcall MemberIdByFoldedName(const wchar_t* name, std::uint32_t) override { return IdOf(name); }
@@ -84,8 +84,7 @@ struct OutsideCall {
 class FakeOutsideObject : public FakeMembers<IDispatch, HRESULT(const OutsideCall&)> {
 public:
     HRESULT __stdcall QueryInterface(REFIID id, void** object) override {
-        return engine::runtime::AnswerQuery(id == IID_IUnknown || id == IID_IDispatch ? this : nullptr,
-                                            object);
+        return engine::AnswerQuery(id == IID_IUnknown || id == IID_IDispatch ? this : nullptr, object);
     }
     HRESULT __stdcall GetTypeInfoCount(UINT*) override { return E_NOTIMPL; }
     HRESULT __stdcall GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }

@@ -7,8 +7,8 @@
 #include "engine/runtime/environment/engine_environment.h"
 #include "engine/runtime/units/module.h"
 #include "engine/runtime/units/unit_factories.h"
-#include "tests/support/engine_values.h"
 #include "tests/support/hex_bytes.h"
+#include "tests/support/values/engine_values.h"
 
 namespace test {
 

@@ -13,8 +13,8 @@
 #include "engine/values/state/option_word.h"
 #include "engine/values/state/unit_word.h"
 #include "tests/engine/compiler/parser/tree_text.h"
-#include "tests/support/engine_values.h"
 #include "tests/support/marked_source.h"
+#include "tests/support/values/engine_values.h"
 
 namespace test {
 

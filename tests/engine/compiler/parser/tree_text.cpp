@@ -1,7 +1,7 @@
 #include "tests/engine/compiler/parser/tree_text.h"
 
 #include "engine/values/text/type_names.h"
-#include "tests/support/engine_values.h"
+#include "tests/support/values/engine_values.h"
 
 namespace test {
 namespace {

@@ -7,7 +7,7 @@
 #include "tests/support/allocation/counted_heap.h"
 #include "tests/support/automation/calls.h"
 #include "tests/support/automation/fake_objects.h"
-#include "tests/support/engine_containers.h"
+#include "tests/support/values/engine_containers.h"
 
 namespace engine::runtime {
 namespace {

@@ -11,10 +11,10 @@
 #include "engine/values/streams/value_stream.h"
 #include "tests/support/allocation/counted_heap.h"
 #include "tests/support/automation/calls.h"
-#include "tests/support/automation/com_apartment.h"
 #include "tests/support/automation/fake_objects.h"
-#include "tests/support/engine_containers.h"
+#include "tests/support/com_apartment.h"
 #include "tests/support/hex_bytes.h"
+#include "tests/support/values/engine_containers.h"
 
 namespace engine::runtime {
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/values/objects/nothing.h"
 #include "tests/support/automation/calls.h"
 #include "tests/support/automation/fake_objects.h"
-#include "tests/support/engine_containers.h"
+#include "tests/support/values/engine_containers.h"
 
 namespace engine::runtime {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "classlib/scope_exit.h"
 #include "engine/values/state/option_word.h"
-#include "tests/support/engine_values.h"
+#include "tests/support/values/engine_values.h"
 
 namespace test {
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/runtime/units/module_unit.h"
 #include "engine/values/text/name_hash.h"
 #include "tests/engine/runtime/debugging/debug_fixtures.h"
-#include "tests/support/scripted_object.h"
+#include "tests/support/values/scripted_object.h"
 
 namespace test {
 namespace {

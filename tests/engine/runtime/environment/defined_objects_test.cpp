@@ -2,9 +2,9 @@
 #include "engine/values/text/name_hash.h"
 #include "tests/support/allocation/counted_heap.h"
 #include "tests/support/automation/calls.h"
-#include "tests/support/automation/com_apartment.h"
 #include "tests/support/automation/fake_objects.h"
-#include "tests/support/engine_containers.h"
+#include "tests/support/com_apartment.h"
+#include "tests/support/values/engine_containers.h"
 
 namespace engine::runtime {
 namespace {

@@ -3,10 +3,10 @@
 #include "engine/runtime/environment/module_files.h"
 #include "tests/support/allocation/counted_heap.h"
 #include "tests/support/automation/calls.h"
-#include "tests/support/automation/com_apartment.h"
 #include "tests/support/automation/fake_objects.h"
-#include "tests/support/engine_containers.h"
+#include "tests/support/com_apartment.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/values/engine_containers.h"
 
 namespace engine::runtime {
 namespace {

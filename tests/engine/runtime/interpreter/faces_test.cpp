@@ -5,8 +5,8 @@
 #include "engine/runtime/units/unit_factories.h"
 #include "tests/engine/runtime/interpreter/probe.h"
 #include "tests/support/automation/calls.h"
-#include "tests/support/automation/com_apartment.h"
 #include "tests/support/automation/script_client.h"
+#include "tests/support/com_apartment.h"
 
 namespace test {
 namespace {

@@ -13,7 +13,7 @@
 #include "tests/engine/runtime/interpreter/probe.h"
 #include "tests/engine/runtime/units/fake_host.h"
 #include "tests/support/automation/calls.h"
-#include "tests/support/automation/com_apartment.h"
+#include "tests/support/com_apartment.h"
 
 namespace test {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "engine/compiler/code/extensions.h"
 #include "engine/compiler/code/node_walk.h"
-#include "engine/runtime/objects/counted_object.h"
+#include "engine/values/objects/counted_object.h"
 #include "engine/values/pattern/like_operator.h"
 #include "tests/support/allocation/counted_heap.h"
 #include "tests/support/units/compiled_units.h"

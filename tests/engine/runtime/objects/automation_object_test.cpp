@@ -3,7 +3,7 @@
 #include "engine/runtime/automation/collections/value_objects.h"
 #include "engine/values/objects/interface_ids.h"
 #include "tests/support/automation/calls.h"
-#include "tests/support/engine_containers.h"
+#include "tests/support/values/engine_containers.h"
 
 namespace engine::runtime {
 namespace {

@@ -1,8 +1,8 @@
 #include "engine/runtime/objects/item_access.h"
 
 #include "tests/support/automation/calls.h"
-#include "tests/support/engine_containers.h"
-#include "tests/support/scripted_object.h"
+#include "tests/support/values/engine_containers.h"
+#include "tests/support/values/scripted_object.h"
 
 namespace engine::runtime {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "tests/support/allocation/counted_heap.h"
 #include "tests/support/automation/calls.h"
-#include "tests/support/automation/com_apartment.h"
+#include "tests/support/com_apartment.h"
 
 namespace engine::runtime {
 namespace {

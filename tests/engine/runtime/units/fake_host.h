@@ -2,8 +2,8 @@
 #pragma once
 
 #include "engine/runtime/units/hosted_module_unit.h"
-#include "tests/support/scripted_object.h"
 #include "tests/support/units/compiled_units.h"
+#include "tests/support/values/scripted_object.h"
 
 namespace test {
 

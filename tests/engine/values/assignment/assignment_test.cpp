@@ -5,9 +5,9 @@
 #include "engine/values/objects/nothing.h"
 #include "engine/values/source/node_word.h"
 #include "engine/values/state/runtime_services.h"
-#include "tests/engine/values/sample_values.h"
 #include "tests/support/allocation/counted_heap.h"
-#include "tests/support/scripted_object.h"
+#include "tests/support/values/sample_values.h"
+#include "tests/support/values/scripted_object.h"
 
 namespace {
 

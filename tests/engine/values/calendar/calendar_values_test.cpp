@@ -6,7 +6,7 @@
 #include "engine/values/operators/comparison.h"
 #include "engine/values/state/option_word.h"
 #include "engine/values/state/unit_word.h"
-#include "tests/support/engine_values.h"
+#include "tests/support/values/engine_values.h"
 
 namespace engine {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "engine/values/calendar/calendar_types.h"
 #include "tests/support/allocation/counted_heap.h"
-#include "tests/support/engine_containers.h"
+#include "tests/support/values/engine_containers.h"
 
 namespace engine {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "engine/values/stack/arg_frame.h"
 #include "tests/support/allocation/counted_heap.h"
-#include "tests/support/engine_containers.h"
+#include "tests/support/values/engine_containers.h"
 
 namespace engine {
 namespace {

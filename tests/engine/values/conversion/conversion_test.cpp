@@ -4,8 +4,8 @@
 #include "engine/values/conversion/calendar_conversions.h"
 #include "engine/values/conversion/object_conversions.h"
 #include "engine/values/objects/nothing.h"
-#include "tests/engine/values/sample_values.h"
-#include "tests/support/scripted_object.h"
+#include "tests/support/values/sample_values.h"
+#include "tests/support/values/scripted_object.h"
 
 namespace {
 

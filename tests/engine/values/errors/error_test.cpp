@@ -9,7 +9,7 @@
 #include "engine/values/source/node_word.h"
 #include "engine/values/state/running_code.h"
 #include "tests/support/allocation/counted_heap.h"
-#include "tests/support/scripted_object.h"
+#include "tests/support/values/scripted_object.h"
 
 namespace {
 

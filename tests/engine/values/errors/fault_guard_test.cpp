@@ -7,7 +7,7 @@
 #include "classlib/scope_exit.h"
 #include "engine/values/errors/stack_limit.h"
 #include "engine/values/state/option_word.h"
-#include "tests/support/scripted_object.h"
+#include "tests/support/values/scripted_object.h"
 
 namespace {
 

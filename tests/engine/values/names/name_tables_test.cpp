@@ -4,7 +4,7 @@
 #include "engine/values/names/variable_tables.h"
 #include "engine/values/text/name_hash.h"
 #include "tests/support/allocation/counted_heap.h"
-#include "tests/support/engine_containers.h"
+#include "tests/support/values/engine_containers.h"
 
 namespace engine {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "tests/support/engine_values.h"
-#include "tests/support/number_values.h"
+#include "tests/support/values/engine_values.h"
+#include "tests/support/values/number_values.h"
 
 namespace engine {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/number_values.h"
+#include "tests/support/values/number_values.h"
 
 namespace engine {
 namespace {

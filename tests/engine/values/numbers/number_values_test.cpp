@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/values/calendar/calendar_types.h"
-#include "tests/support/engine_values.h"
-#include "tests/support/number_values.h"
+#include "tests/support/values/engine_values.h"
+#include "tests/support/values/number_values.h"
 
 namespace engine {
 namespace {

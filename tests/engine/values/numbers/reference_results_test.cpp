@@ -8,7 +8,7 @@
 #include "engine/values/numbers/currency.h"
 #include "engine/values/numbers/decimal.h"
 #include "engine/values/operators/exact_arithmetic.h"
-#include "tests/support/number_values.h"
+#include "tests/support/values/number_values.h"
 
 namespace engine {
 namespace {

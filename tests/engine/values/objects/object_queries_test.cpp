@@ -3,7 +3,7 @@
 #include "classlib/scope_exit.h"
 #include "engine/values/objects/interface_ids.h"
 #include "engine/values/state/runtime_services.h"
-#include "tests/support/scripted_object.h"
+#include "tests/support/values/scripted_object.h"
 
 namespace engine {
 namespace {

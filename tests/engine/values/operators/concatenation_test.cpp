@@ -6,6 +6,7 @@
 #include "engine/values/state/option_word.h"
 #include "tests/engine/values/operators/sample_operands.h"
 #include "tests/support/allocation/counted_heap.h"
+#include "tests/support/values/scripted_object.h"
 
 namespace engine {
 namespace {

@@ -5,8 +5,8 @@
 #include <span>
 
 #include "tests/engine/values/operators/sample_operands.h"
-#include "tests/support/engine_containers.h"
-#include "tests/support/scripted_object.h"
+#include "tests/support/values/engine_containers.h"
+#include "tests/support/values/scripted_object.h"
 
 namespace engine {
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/values/operators/comparison.h"
 #include "engine/values/operators/concatenation.h"
 #include "tests/engine/values/operators/sample_operands.h"
-#include "tests/support/scripted_object.h"
+#include "tests/support/values/scripted_object.h"
 
 namespace engine {
 namespace {

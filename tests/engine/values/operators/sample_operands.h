@@ -5,17 +5,10 @@
 
 #include "engine/values/calendar/calendar_types.h"
 #include "engine/values/containers/assoc_array.h"
-#include "tests/engine/values/sample_values.h"
-#include "tests/support/number_values.h"
+#include "tests/support/values/number_values.h"
+#include "tests/support/values/sample_values.h"
 
 namespace test {
-
-template <class Payload>
-engine::ValueHolder ValueOf(engine::TypeCode code, Payload payload) {
-    engine::ValueHolder value;
-    value.Set(engine::BaseTypeWord(code), payload);
-    return value;
-}
 
 /// Borrows the bytes of a literal.
 inline engine::ValueHolder BinaryOf(std::string_view bytes) {

@@ -7,7 +7,7 @@
 #include "engine/values/pattern/like_operator.h"
 #include "engine/values/state/option_word.h"
 #include "engine/values/text/value_allocator.h"
-#include "tests/support/engine_values.h"
+#include "tests/support/values/engine_values.h"
 
 namespace engine {
 namespace {

@@ -2,9 +2,9 @@
 #include "engine/values/streams/value_dump.h"
 #include "engine/values/text/byte_holder.h"
 #include "engine/values/text/type_names.h"
-#include "tests/engine/values/sample_values.h"
 #include "tests/support/allocation/counted_heap.h"
-#include "tests/support/scripted_object.h"
+#include "tests/support/values/sample_values.h"
+#include "tests/support/values/scripted_object.h"
 
 namespace {
 

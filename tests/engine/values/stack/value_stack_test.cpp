@@ -1,6 +1,6 @@
 #include "engine/values/stack/arg_frame.h"
-#include "tests/engine/values/sample_values.h"
-#include "tests/support/scripted_object.h"
+#include "tests/support/values/sample_values.h"
+#include "tests/support/values/scripted_object.h"
 
 namespace {
 

@@ -2,7 +2,8 @@
 
 #include "engine/values/objects/interface_ids.h"
 #include "tests/engine/values/streams/stream_fixtures.h"
-#include "tests/support/scripted_object.h"
+#include "tests/support/com_apartment.h"
+#include "tests/support/values/scripted_object.h"
 
 namespace engine {
 namespace {
@@ -60,14 +61,14 @@ struct Persistent : IPersistMemory, IPersistStream, IPersistStreamInit, IClassFa
 
 class PersistedObject : public testing::Test {
 protected:
+    const test::ComApartment com;
+
     PersistedObject() {
-        CoInitialize(nullptr);
         CoRegisterClassObject(kClassId, object.Unknown(), CLSCTX_INPROC_SERVER, REGCLS_MULTIPLEUSE, &cookie_);
         value.Set(BaseTypeWord(TypeCode::Unknown), object.Unknown());
     }
     ~PersistedObject() override {
         CoRevokeClassObject(cookie_);
-        CoUninitialize();
         EXPECT_EQ(object.references, 0u);
     }
 

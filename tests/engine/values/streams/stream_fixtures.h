@@ -3,8 +3,8 @@
 
 #include "classlib/exception.h"
 #include "engine/values/streams/value_stream.h"
-#include "tests/support/engine_containers.h"
 #include "tests/support/hex_bytes.h"
+#include "tests/support/values/engine_containers.h"
 
 namespace test {
 

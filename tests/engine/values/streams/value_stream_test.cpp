@@ -12,13 +12,6 @@ namespace {
 
 using namespace test;
 
-template <class Payload>
-ValueHolder Plain(TypeCode code, Payload payload) {
-    ValueHolder value;
-    value.Set(BaseTypeWord(code), payload);
-    return value;
-}
-
 ValueHolder Currency(int64_t units) {
     ValueHolder value;
     value.SetCurrency(units);
@@ -55,15 +48,15 @@ TEST(ValueStream, EveryTypeHasItsBytesAndNoPrefixOfThemIsAValue) {
         {Plain<int8_t>(TypeCode::Int8, -2), "03000000 FE"},
         {Plain<int16_t>(TypeCode::Int16, -2), "04000000 FEFF"},
         {Integer(7), "05000000 07000000"},
-        {Plain(TypeCode::Real4, 1.5f), "06000000 0000C03F"},
+        {ValueOf(TypeCode::Real4, 1.5f), "06000000 0000C03F"},
         {Real(-2), "07000000 00000000 000000C0"},
         {Currency(0x100000002), "08000000 02000000 01000000"},
         {Decimal({-1, 0x82, {12, 50}}), "09000000 FF 82 0C32"},
         {Decimal({5, 11, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}}), "09000000 05 0B 0102030405060708090A0B"},
-        {Plain(TypeCode::Date, kDate), "0A000000 E807 03 05"},
-        {Plain(TypeCode::Time, kTime), "0B000000 18 02 03 04"},
-        {Plain(TypeCode::DateTime, DateTimeValue{kTime, kDate}), "0C000000 E807 03 05 18 02 03 04"},
-        {Plain(TypeCode::Interval, IntervalValue{-5, -4, -3, -2, -1}), "0D000000 FFFFFFFF FE FD FC FB"},
+        {ValueOf(TypeCode::Date, kDate), "0A000000 E807 03 05"},
+        {ValueOf(TypeCode::Time, kTime), "0B000000 18 02 03 04"},
+        {ValueOf(TypeCode::DateTime, DateTimeValue{kTime, kDate}), "0C000000 E807 03 05 18 02 03 04"},
+        {ValueOf(TypeCode::Interval, IntervalValue{-5, -4, -3, -2, -1}), "0D000000 FFFFFFFF FE FD FC FB"},
         {String(L""), "0E000000 01000000 0000"},
         {String({L"あ\0b", 3}), "0E000000 04000000 4230 0000 6200 0000"},
         {Binary({}), "0F000000 00000000"},

@@ -1,7 +1,7 @@
 #include "engine/values/text/text_append.h"
 
 #include "tests/support/allocation/counted_heap.h"
-#include "tests/support/engine_values.h"
+#include "tests/support/values/engine_values.h"
 
 namespace engine {
 namespace {

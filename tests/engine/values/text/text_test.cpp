@@ -6,7 +6,7 @@
 #include "engine/values/state/option_word.h"
 #include "engine/values/text/byte_holder.h"
 #include "engine/values/text/name_hash.h"
-#include "tests/engine/values/sample_values.h"
+#include "tests/support/values/sample_values.h"
 
 namespace {
 

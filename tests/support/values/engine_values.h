@@ -39,6 +39,19 @@ inline engine::ValueHolder String(std::wstring_view text) {
     return value;
 }
 
+template <class Payload>
+engine::ValueHolder ValueOf(engine::TypeCode code, Payload payload) {
+    engine::ValueHolder value;
+    value.Set(engine::BaseTypeWord(code), payload);
+    return value;
+}
+
+inline engine::ValueHolder ReferenceTo(engine::ValueRecord& variable) {
+    engine::ValueHolder reference;
+    reference.SetReference(&variable);
+    return reference;
+}
+
 /// The value's text, as a macro would get it.
 inline std::wstring TextOf(const engine::ValueRecord& value) {
     engine::CStrHolder text;

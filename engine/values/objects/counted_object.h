@@ -6,7 +6,7 @@
 
 #include "classlib/com_ptr.h"
 
-namespace engine::runtime {
+namespace engine {
 
 /// Adds no slot to the interface, so `Derived` may go on numbering its own.
 template <class Derived, class Interface>
@@ -47,4 +47,4 @@ inline HRESULT AnswerQuery(IUnknown* found, void** object) {
     return S_OK;
 }
 
-}  // namespace engine::runtime
+}  // namespace engine

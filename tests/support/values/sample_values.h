@@ -3,7 +3,7 @@
 
 #include "engine/values/conversion/coercion.h"
 #include "engine/values/record/subscript_block.h"
-#include "tests/support/engine_containers.h"
+#include "tests/support/values/engine_containers.h"
 
 namespace test {
 
@@ -23,12 +23,6 @@ engine::ValueHolder With(engine::ValueHolder reference, const Values&... subscri
     [[maybe_unused]] engine::ValueRecord* next =
         engine::AppendSubscriptGroup(reference, sizeof...(subscripts)).data();
     (engine::CopyValue(*next++, subscripts), ...);
-    return reference;
-}
-
-inline engine::ValueHolder ReferenceTo(engine::ValueRecord& variable) {
-    engine::ValueHolder reference;
-    reference.SetReference(&variable);
     return reference;
 }
 

@@ -8,7 +8,7 @@
 
 #include "engine/values/containers/array.h"
 #include "engine/values/containers/assoc_array.h"
-#include "tests/support/engine_values.h"
+#include "tests/support/values/engine_values.h"
 
 namespace test {
 

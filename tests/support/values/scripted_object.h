@@ -9,7 +9,7 @@
 
 #include "engine/values/objects/engine_object.h"
 #include "engine/values/stack/arg_frame.h"
-#include "tests/support/engine_values.h"
+#include "tests/support/values/engine_values.h"
 
 namespace test {
 
