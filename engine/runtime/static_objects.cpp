@@ -3,17 +3,17 @@
 // building: they are ready before all of these, and the error outlives them.
 #include "classlib/cmd_target.h"
 #include "classlib/scope_exit.h"
-#include "engine/runtime/automation/collections/enum_dispatch.h"
-#include "engine/runtime/automation/collections/safe_array_object.h"
-#include "engine/runtime/automation/collections/value_objects.h"
 #include "engine/runtime/automation/dispatch_bridge.h"
 #include "engine/runtime/automation/dispatch_proxy.h"
 #include "engine/runtime/automation/enumerator_adaptor.h"
 #include "engine/runtime/environment/engine_environment.h"
-#include "engine/runtime/evaluation/running_macro.h"
+#include "engine/runtime/interpreter/running_macro.h"
 #include "engine/runtime/macro_engine/macro_engine.h"
 #include "engine/runtime/objects/error_object.h"
 #include "engine/runtime/structures/structure_object.h"
+#include "engine/runtime/variants/enum_dispatch.h"
+#include "engine/runtime/variants/safe_array_object.h"
+#include "engine/runtime/variants/value_objects.h"
 #include "engine/values/state/runtime_services.h"
 
 namespace engine::runtime {

@@ -4,10 +4,10 @@
 #include <optional>
 #include <span>
 
-#include "engine/runtime/automation/by_ref_arguments.h"
-#include "engine/runtime/automation/variant_conversion.h"
 #include "engine/runtime/objects/boundary.h"
 #include "engine/runtime/objects/engine_object_base.h"
+#include "engine/runtime/variants/by_ref_arguments.h"
+#include "engine/runtime/variants/variant_conversion.h"
 #include "engine/values/errors/stack_limit.h"
 #include "engine/values/stack/arg_frame.h"
 

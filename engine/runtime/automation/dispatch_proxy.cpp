@@ -6,9 +6,9 @@
 
 #include "classlib/owners.h"
 #include "engine/runtime/automation/external_invoke.h"
-#include "engine/runtime/automation/value_transport.h"
 #include "engine/runtime/objects/engine_object_base.h"
 #include "engine/runtime/objects/forwarding_type_info.h"
+#include "engine/runtime/variants/value_transport.h"
 #include "engine/values/errors/raise.h"
 #include "engine/values/errors/system_errors.h"
 #include "engine/values/objects/counted_object.h"

@@ -1,6 +1,6 @@
 #include "engine/runtime/automation/enumerator_adaptor.h"
 
-#include "engine/runtime/automation/variant_conversion.h"
+#include "engine/runtime/variants/variant_conversion.h"
 #include "engine/values/errors/raise.h"
 #include "engine/values/objects/counted_object.h"
 #include "engine/values/objects/interface_ids.h"

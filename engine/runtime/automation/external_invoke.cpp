@@ -4,9 +4,9 @@
 #include <span>
 #include <vector>
 
-#include "engine/runtime/automation/by_ref_arguments.h"
-#include "engine/runtime/automation/variant_conversion.h"
 #include "engine/runtime/objects/argument_rules.h"
+#include "engine/runtime/variants/by_ref_arguments.h"
+#include "engine/runtime/variants/variant_conversion.h"
 #include "engine/values/errors/raise.h"
 #include "engine/values/errors/system_errors.h"
 #include "engine/values/stack/arg_frame.h"

@@ -1,9 +1,9 @@
 #include "engine/runtime/calls/arguments.h"
 
 #include "engine/runtime/calls/parameters.h"
+#include "engine/runtime/debugging/debugger_state.h"
 #include "engine/runtime/evaluation/subscript_evaluators.h"
 #include "engine/runtime/frames/active_objects.h"
-#include "engine/runtime/frames/debugger_state.h"
 #include "engine/values/record/subscript_block.h"
 
 namespace engine::runtime {

@@ -2,7 +2,7 @@
 // debugger's environment: it has no calling frame and is inside no guarded evaluation.
 #pragma once
 
-#include "engine/runtime/frames/debugger_state.h"
+#include "engine/runtime/debugging/debugger_state.h"
 #include "engine/runtime/frames/interpreter_context.h"
 
 namespace engine::runtime {

@@ -1,8 +1,9 @@
 #include "engine/runtime/debugging/frame_inspection.h"
 
-#include "engine/runtime/frames/debugger_state.h"
+#include "engine/runtime/debugging/debugger_state.h"
 #include "engine/runtime/frames/interpreter_context.h"
 #include "engine/runtime/objects/run_state.h"
+#include "engine/runtime/units/module.h"
 
 namespace engine::runtime {
 namespace {

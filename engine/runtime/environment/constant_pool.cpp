@@ -2,7 +2,7 @@
 
 #include "classlib/com_ptr.h"
 #include "classlib/scope_exit.h"
-#include "engine/runtime/automation/variant_conversion.h"
+#include "engine/runtime/variants/variant_conversion.h"
 #include "engine/values/errors/raise.h"
 #include "engine/values/text/name_hash.h"
 

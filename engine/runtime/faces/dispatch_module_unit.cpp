@@ -3,9 +3,9 @@
 #include <optional>
 
 #include "engine/runtime/calls/procedure_call.h"
+#include "engine/runtime/environment/break_key.h"
 #include "engine/runtime/environment/engine_environment.h"
 #include "engine/runtime/faces/unit_type_info.h"
-#include "engine/runtime/macro_engine/break_key.h"
 #include "engine/values/text/name_hash.h"
 
 namespace engine::runtime {

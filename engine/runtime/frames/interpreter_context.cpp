@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "engine/runtime/units/module.h"
 #include "engine/values/errors/fault_guard.h"
 
 namespace engine::runtime {
@@ -30,10 +29,6 @@ std::unique_ptr<EvalGlobals> MakeEvalGlobalsSnapshot() {
     auto snapshot = std::make_unique<EvalGlobals>();
     SaveEvalGlobals(*snapshot);
     return snapshot;
-}
-
-std::uint32_t GetFrameModuleLevel(const ActivationFrame& frame) {
-    return frame.module->GetRunState().GetLevel();
 }
 
 }  // namespace engine::runtime

@@ -43,7 +43,4 @@ void RestoreInterpreterContext(const InterpreterContext& record) noexcept;
 /// The words of the running module, for a host that keeps them beyond a scope.
 std::unique_ptr<EvalGlobals> MakeEvalGlobalsSnapshot();
 
-/// Above kTopLevel for the code of a unit that was created while a macro was running.
-std::uint32_t GetFrameModuleLevel(const ActivationFrame& frame);
-
 }  // namespace engine::runtime

@@ -1,7 +1,7 @@
 #include "engine/runtime/macro_engine/macro_engine.h"
 
+#include "engine/runtime/environment/break_key.h"
 #include "engine/runtime/environment/engine_environment.h"
-#include "engine/runtime/macro_engine/break_key.h"
 #include "engine/runtime/macro_engine/macro_engine_members.h"
 #include "engine/runtime/objects/error_object.h"
 #include "engine/values/errors/best_effort.h"

@@ -7,9 +7,13 @@
 
 namespace engine::runtime {
 
+std::uint32_t GetFrameModuleLevel(const ActivationFrame& frame) {
+    return frame.module->GetRunState().GetLevel();
+}
+
 std::uint32_t NestedCreationFlag() {
     const ActivationFrame* frame = RunningCode().frame;
-    return frame && frame->module->GetRunState().GetLevel() > kTopLevel ? kOptionNestedCreation : 0;
+    return frame && GetFrameModuleLevel(*frame) > kTopLevel ? kOptionNestedCreation : 0;
 }
 
 IRunState& PlainRunState(std::uint32_t optionWord) {

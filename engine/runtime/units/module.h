@@ -8,11 +8,11 @@
 
 #include "engine/compiler/code/call_nodes.h"
 #include "engine/compiler/code/code_owner.h"
-#include "engine/runtime/debugging/breakpoints.h"
-#include "engine/runtime/debugging/variable_enumerators.h"
+#include "engine/runtime/code_access/breakpoints.h"
 #include "engine/runtime/objects/run_state.h"
 #include "engine/runtime/units/module_variables.h"
 #include "engine/runtime/units/unit_interfaces.h"
+#include "engine/runtime/units/variable_enumerators.h"
 
 namespace engine::runtime {
 
@@ -23,6 +23,9 @@ constexpr std::uint32_t kOptionNestedCreation = 1u << 30;
 
 /// That bit when the running procedure belongs to a nested level, else 0.
 std::uint32_t NestedCreationFlag();
+
+/// Above kTopLevel for the code of a unit that was created while a macro was running.
+std::uint32_t GetFrameModuleLevel(const ActivationFrame& frame);
 
 /// The run state of a module that has no other, by the nested bit of its option word.
 IRunState& PlainRunState(std::uint32_t optionWord);

@@ -9,7 +9,7 @@
 
 #include "classlib/win32.h"
 #include "engine/compiler/driver/compile_driver.h"
-#include "engine/runtime/debugging/code_cursors.h"
+#include "engine/runtime/code_access/code_cursors.h"
 #include "engine/values/text/byte_holder.h"
 
 namespace engine::runtime {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "classlib/owners.h"
-#include "engine/runtime/automation/variant_conversion.h"
+#include "engine/runtime/variants/variant_conversion.h"
 #include "engine/values/conversion/conversions.h"
 #include "engine/values/errors/current_error.h"
 #include "engine/values/errors/raise.h"

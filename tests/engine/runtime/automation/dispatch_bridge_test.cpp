@@ -1,7 +1,7 @@
 // Calls that come in from outside.
 #include "classlib/scope_exit.h"
-#include "engine/runtime/automation/variant_conversion.h"
 #include "engine/runtime/objects/error_object.h"
+#include "engine/runtime/variants/variant_conversion.h"
 #include "engine/values/assignment/assignment.h"
 #include "engine/values/assignment/subscripts.h"
 #include "tests/support/allocation/counted_heap.h"

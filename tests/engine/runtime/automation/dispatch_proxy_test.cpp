@@ -2,8 +2,8 @@
 #include "engine/runtime/automation/dispatch_proxy.h"
 
 #include "engine/runtime/automation/object_creation.h"
-#include "engine/runtime/automation/value_transport.h"
-#include "engine/runtime/automation/variant_conversion.h"
+#include "engine/runtime/variants/value_transport.h"
+#include "engine/runtime/variants/variant_conversion.h"
 #include "engine/values/conversion/calendar_conversions.h"
 #include "engine/values/objects/object_queries.h"
 #include "engine/values/operators/membership.h"

@@ -1,4 +1,4 @@
-#include "engine/runtime/automation/variant_conversion.h"
+#include "engine/runtime/variants/variant_conversion.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #include "engine/runtime/objects/automation_object.h"
 
-#include "engine/runtime/automation/collections/value_objects.h"
+#include "engine/runtime/variants/value_objects.h"
 #include "engine/values/objects/interface_ids.h"
 #include "tests/support/automation/calls.h"
 #include "tests/support/values/engine_containers.h"

@@ -45,8 +45,8 @@ TEST(ValueStream, EveryTypeHasItsBytesAndNoPrefixOfThemIsAValue) {
     } cases[] = {
         {ValueHolder(), "01000000"},
         {Boolean(true), "02000000 01"},
-        {Plain<int8_t>(TypeCode::Int8, -2), "03000000 FE"},
-        {Plain<int16_t>(TypeCode::Int16, -2), "04000000 FEFF"},
+        {ValueOf<int8_t>(TypeCode::Int8, -2), "03000000 FE"},
+        {ValueOf<int16_t>(TypeCode::Int16, -2), "04000000 FEFF"},
         {Integer(7), "05000000 07000000"},
         {ValueOf(TypeCode::Real4, 1.5f), "06000000 0000C03F"},
         {Real(-2), "07000000 00000000 000000C0"},

@@ -1,14 +1,14 @@
-#include "engine/runtime/automation/by_ref_arguments.h"
+#include "engine/runtime/variants/by_ref_arguments.h"
 
 #include <limits>
 #include <ranges>
 
-#include "engine/runtime/automation/collections/safe_array_object.h"
-#include "engine/runtime/automation/collections/value_objects.h"
-#include "engine/runtime/automation/ole_date.h"
-#include "engine/runtime/automation/value_snapshot.h"
-#include "engine/runtime/automation/variant_conversion.h"
 #include "engine/runtime/objects/teardown.h"
+#include "engine/runtime/variants/ole_date.h"
+#include "engine/runtime/variants/safe_array_object.h"
+#include "engine/runtime/variants/value_objects.h"
+#include "engine/runtime/variants/value_snapshot.h"
+#include "engine/runtime/variants/variant_conversion.h"
 #include "engine/values/assignment/subscripts.h"
 #include "engine/values/conversion/calendar_conversions.h"
 #include "engine/values/conversion/conversions.h"

@@ -1,4 +1,4 @@
-#include "engine/runtime/evaluation/deferred_expression.h"
+#include "engine/runtime/interpreter/deferred_expression.h"
 
 #include <optional>
 

@@ -1,8 +1,8 @@
-#include "engine/runtime/automation/collections/value_objects.h"
+#include "engine/runtime/variants/value_objects.h"
 
-#include "engine/runtime/automation/by_ref_arguments.h"
-#include "engine/runtime/automation/collections/enumerators.h"
-#include "engine/runtime/automation/value_transport.h"
+#include "engine/runtime/variants/by_ref_arguments.h"
+#include "engine/runtime/variants/enumerators.h"
+#include "engine/runtime/variants/value_transport.h"
 #include "engine/values/containers/array.h"
 #include "engine/values/containers/assoc_array.h"
 #include "engine/values/conversion/conversions.h"

@@ -1,9 +1,9 @@
-#include "engine/runtime/debugging/code_cursors.h"
+#include "engine/runtime/code_access/code_cursors.h"
 
 #include <utility>
 
 #include "engine/compiler/code/node_walk.h"
-#include "engine/runtime/debugging/node_replacement.h"
+#include "engine/runtime/code_access/node_replacement.h"
 #include "engine/values/errors/raise.h"
 
 namespace engine::runtime {

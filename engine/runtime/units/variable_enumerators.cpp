@@ -1,4 +1,4 @@
-#include "engine/runtime/debugging/variable_enumerators.h"
+#include "engine/runtime/units/variable_enumerators.h"
 
 #include <utility>
 #include <vector>

@@ -1,7 +1,8 @@
-#include "engine/runtime/frames/debugger_state.h"
+#include "engine/runtime/debugging/debugger_state.h"
 
-#include "engine/runtime/frames/interpreter_context.h"
+#include "engine/runtime/frames/activation_frame.h"
 #include "engine/runtime/objects/run_state.h"
+#include "engine/runtime/units/module.h"
 
 namespace engine::runtime {
 

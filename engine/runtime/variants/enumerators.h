@@ -2,7 +2,7 @@
 // container does not change what is enumerated; one over a SAFEARRAY reads the array as it is at each step.
 #pragma once
 
-#include "engine/runtime/automation/collections/enum_dispatch.h"
+#include "engine/runtime/variants/enum_dispatch.h"
 
 namespace engine::runtime {
 

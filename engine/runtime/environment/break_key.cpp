@@ -1,4 +1,4 @@
-#include "engine/runtime/macro_engine/break_key.h"
+#include "engine/runtime/environment/break_key.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "engine/runtime/debugging/breakpoints.h"
+#include "engine/runtime/code_access/breakpoints.h"
 
 #include "engine/compiler/code/node_walk.h"
 #include "engine/values/errors/raise.h"

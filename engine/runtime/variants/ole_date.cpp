@@ -1,4 +1,4 @@
-#include "engine/runtime/automation/ole_date.h"
+#include "engine/runtime/variants/ole_date.h"
 
 #include <chrono>
 #include <cmath>

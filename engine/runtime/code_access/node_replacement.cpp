@@ -1,4 +1,4 @@
-#include "engine/runtime/debugging/node_replacement.h"
+#include "engine/runtime/code_access/node_replacement.h"
 
 #include <new>
 #include <utility>

@@ -1,14 +1,14 @@
-#include "engine/runtime/automation/variant_conversion.h"
+#include "engine/runtime/variants/variant_conversion.h"
 
 #include <algorithm>
 #include <cstring>
 #include <limits>
 
-#include "engine/runtime/automation/by_ref_arguments.h"
-#include "engine/runtime/automation/collections/safe_array_object.h"
-#include "engine/runtime/automation/collections/value_objects.h"
-#include "engine/runtime/automation/ole_date.h"
 #include "engine/runtime/objects/error_object.h"
+#include "engine/runtime/variants/by_ref_arguments.h"
+#include "engine/runtime/variants/ole_date.h"
+#include "engine/runtime/variants/safe_array_object.h"
+#include "engine/runtime/variants/value_objects.h"
 #include "engine/values/errors/current_error.h"
 #include "engine/values/objects/nothing.h"
 #include "engine/values/objects/object_queries.h"
@@ -254,7 +254,8 @@ UniqueVariant ReferenceToVariant(const ValueRecord& reference, ByRefArgList* hol
         ValueHolder target = ResolvedCopy(reference, kDeferredMask);
         return ValueToVariant(target, VariantMode::Move);
     }
-    if (IsContainer(*variable)) return InterfaceVariant(VT_DISPATCH, &holders->AddOutgoingArray(reference));
+    if (variable->type.IsContainer())
+        return InterfaceVariant(VT_DISPATCH, &holders->AddOutgoingArray(reference));
 
     VARIANT& held = holders->AddOutgoing(reference, ValueToVariant(*variable));
     const bool keepsType = variable->type.IsDeclared() && held.vt != VT_EMPTY;

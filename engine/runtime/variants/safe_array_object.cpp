@@ -1,10 +1,10 @@
-#include "engine/runtime/automation/collections/safe_array_object.h"
+#include "engine/runtime/variants/safe_array_object.h"
 
 #include <vector>
 
-#include "engine/runtime/automation/collections/enumerators.h"
-#include "engine/runtime/automation/variant_conversion.h"
 #include "engine/runtime/objects/item_access.h"
+#include "engine/runtime/variants/enumerators.h"
+#include "engine/runtime/variants/variant_conversion.h"
 #include "engine/values/conversion/conversions.h"
 #include "engine/values/errors/raise.h"
 #include "engine/values/objects/interface_ids.h"

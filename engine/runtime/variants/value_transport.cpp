@@ -1,4 +1,4 @@
-#include "engine/runtime/automation/value_transport.h"
+#include "engine/runtime/variants/value_transport.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,8 +1,8 @@
-#include "engine/runtime/automation/collections/enum_dispatch.h"
+#include "engine/runtime/variants/enum_dispatch.h"
 
-#include "engine/runtime/automation/variant_conversion.h"
 #include "engine/runtime/objects/boundary.h"
 #include "engine/runtime/objects/engine_object_base.h"
+#include "engine/runtime/variants/variant_conversion.h"
 #include "engine/values/objects/interface_ids.h"
 
 namespace engine::runtime {

@@ -1,4 +1,4 @@
-#include "engine/runtime/automation/value_snapshot.h"
+#include "engine/runtime/variants/value_snapshot.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include "engine/runtime/evaluation/running_macro.h"
+#include "engine/runtime/interpreter/running_macro.h"
 
 #include "engine/compiler/code/node_walk.h"
-#include "engine/runtime/evaluation/deferred_expression.h"
 #include "engine/runtime/evaluation/evaluate.h"
+#include "engine/runtime/interpreter/deferred_expression.h"
 
 namespace engine::runtime {
 

@@ -1,9 +1,9 @@
-#include "engine/runtime/automation/collections/enumerators.h"
+#include "engine/runtime/variants/enumerators.h"
 
 #include <algorithm>
 
-#include "engine/runtime/automation/collections/safe_array_object.h"
-#include "engine/runtime/automation/variant_conversion.h"
+#include "engine/runtime/variants/safe_array_object.h"
+#include "engine/runtime/variants/variant_conversion.h"
 #include "engine/values/containers/array.h"
 #include "engine/values/containers/assoc_array.h"
 #include "engine/values/errors/raise.h"
