@@ -11,7 +11,7 @@ namespace {
 
 constexpr wchar_t kCaption[] = L"リヴォ2026 体験版";
 constexpr int kUiLevelMask = 7;
-constexpr size_t kTextCapacity = 1024;
+constexpr std::size_t kTextCapacity = 1024;
 
 }  // namespace
 

@@ -59,7 +59,7 @@ std::optional<std::wstring> IsProductFilePresent(const wchar_t* group, const wch
 
 bool CheckOldEnvironment(const Caller& caller) {
     const std::optional<std::wstring> runtime = kSharedRuntime.Find();
-    const std::optional<uint64_t> version = runtime ? ReadFileVersion(runtime->c_str()) : std::nullopt;
+    const std::optional<std::uint64_t> version = runtime ? ReadFileVersion(runtime->c_str()) : std::nullopt;
     if (!version || MajorVersion(*version) >= kFirstCompatibleRuntime) return true;
 
     const bool hasOldProduct =

@@ -7,7 +7,7 @@
 
 namespace instcheck {
 
-uint32_t ParseVersionString(const wchar_t* text) {
+std::uint32_t ParseVersionString(const wchar_t* text) {
     unsigned major = 0;
     unsigned minor = 0;
     unsigned build = 0;
@@ -16,12 +16,12 @@ uint32_t ParseVersionString(const wchar_t* text) {
 }
 
 int CompareVersionStrings(const wchar_t* left, const wchar_t* right) {
-    const uint32_t a = ParseVersionString(left);
-    const uint32_t b = ParseVersionString(right);
+    const std::uint32_t a = ParseVersionString(left);
+    const std::uint32_t b = ParseVersionString(right);
     return (a > b) - (a < b);
 }
 
-std::optional<uint64_t> ReadFileVersion(const wchar_t* path) {
+std::optional<std::uint64_t> ReadFileVersion(const wchar_t* path) {
     std::vector<BYTE> block(GetFileVersionInfoSizeW(path, nullptr));
     void* root = nullptr;
     UINT size = 0;
@@ -30,7 +30,7 @@ std::optional<uint64_t> ReadFileVersion(const wchar_t* path) {
         return std::nullopt;
     }
     const auto& info = *static_cast<const VS_FIXEDFILEINFO*>(root);
-    return uint64_t{info.dwFileVersionMS} << 32 | info.dwFileVersionLS;
+    return std::uint64_t{info.dwFileVersionMS} << 32 | info.dwFileVersionLS;
 }
 
 }  // namespace instcheck

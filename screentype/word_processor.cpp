@@ -18,11 +18,11 @@ constexpr DWORD kModulePathCapacity = 1000;
 /// Calls `list(items, capacity in bytes, &bytes)` with more room until some is left over. Empty on failure.
 template <typename Item, typename List>
 std::vector<Item> ListAll(List list) {
-    constexpr size_t kFirstCapacity = 32;
+    constexpr std::size_t kFirstCapacity = 32;
     for (std::vector<Item> items(kFirstCapacity);; items.resize(2 * items.size())) {
         DWORD bytes = 0;
         if (!list(items.data(), items.size() * sizeof(Item), &bytes)) return {};
-        if (const size_t count = bytes / sizeof(Item); count < items.size()) {
+        if (const std::size_t count = bytes / sizeof(Item); count < items.size()) {
             items.resize(count);
             return items;
         }

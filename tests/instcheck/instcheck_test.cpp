@@ -161,7 +161,7 @@ TEST_F(InstallCheck, AnswersMinusOneAfterAnException) {
 }
 
 TEST(Versions, PackAndCompareAsUnsignedNumbers) {
-    const std::pair<const wchar_t*, uint32_t> cases[] = {
+    const std::pair<const wchar_t*, std::uint32_t> cases[] = {
         {L"26", 0x1A000000}, {L"26.1", 0x1A010000}, {L"1.258.65539.9", 0x01020003},
         {L"version", 0},     {nullptr, 0},
     };

@@ -8,7 +8,7 @@
 
 namespace test {
 
-using Bytes = std::vector<uint8_t>;
+using Bytes = std::vector<std::uint8_t>;
 
 /// Pairs of hexadecimal digits in the order of the bytes; spaces between pairs only group them.
 inline Bytes Hex(const std::string& text) {

@@ -17,11 +17,11 @@
 namespace engine::compiler {
 
 // Bits of the option word in which the compiler tells the unit what has to be initialised.
-constexpr std::uint32_t kOptionTypedBodyLocals = 1u << 24;
-constexpr std::uint32_t kOptionTypedBodyStatics = 1u << 25;
-constexpr std::uint32_t kOptionDeclaredVariables = 1u << 26;
+inline constexpr std::uint32_t kOptionTypedBodyLocals = 1u << 24;
+inline constexpr std::uint32_t kOptionTypedBodyStatics = 1u << 25;
+inline constexpr std::uint32_t kOptionDeclaredVariables = 1u << 26;
 /// The bits of a unit's option word that describe the unit. They are never stored, saved or shown.
-constexpr std::uint32_t kUnitStateMask = 0xF0000000;
+inline constexpr std::uint32_t kUnitStateMask = 0xF0000000;
 
 /// The options of the first word with the state of the second.
 constexpr std::uint32_t WithUnitState(std::uint32_t options, std::uint32_t state) {

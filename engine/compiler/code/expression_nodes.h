@@ -23,7 +23,7 @@ struct IReplacement;
 /// Where a FrameVariable was found when its unit was attached to a running procedure. The area is kept in the
 /// variable's index word, above its position there.
 enum class FrameArea : std::uint32_t { Unbound = 0, Locals = 1, Statics = 2, Parameters = 3 };
-constexpr int kFrameAreaShift = 28;
+inline constexpr int kFrameAreaShift = 28;
 
 /// Every variable kind but Result and ResultRef.
 struct VariableNode : Node {

@@ -44,7 +44,7 @@ protected:
 using ObjectNodeLoader = IReplacement* (*)(std::span<const std::uint8_t> record);
 
 /// The only kind of object that an image may hold.
-constexpr std::uint8_t kReplacementObjectKind = 3;
+inline constexpr std::uint8_t kReplacementObjectKind = 3;
 
 /// Any other kind of object is refused with an error. A null loader removes the registered one.
 void RegisterObjectNodeLoader(std::uint32_t objectKind, ObjectNodeLoader loader);

@@ -145,9 +145,9 @@ constexpr unsigned ToIndex(NodeKind kind) {
     return static_cast<unsigned>(kind);
 }
 
-constexpr unsigned kStatementKindCount = ToIndex(NodeKind::ModuleBody) + 1;
-constexpr unsigned kFirstExpressionKind = ToIndex(NodeKind::Parameter);
-constexpr unsigned kExpressionKindCount = ToIndex(NodeKind::ArgumentList) + 1 - kFirstExpressionKind;
+inline constexpr unsigned kStatementKindCount = ToIndex(NodeKind::ModuleBody) + 1;
+inline constexpr unsigned kFirstExpressionKind = ToIndex(NodeKind::Parameter);
+inline constexpr unsigned kExpressionKindCount = ToIndex(NodeKind::ArgumentList) + 1 - kFirstExpressionKind;
 
 constexpr bool IsKindBetween(NodeKind kind, NodeKind first, NodeKind last) {
     return first <= kind && kind <= last;

@@ -43,27 +43,28 @@ static_assert(sizeof(BodyHeader) == 32);
 
 using ProcedureFlags = std::uint16_t;
 
-constexpr ProcedureFlags kPublicProcedure = 0x0001;
-constexpr ProcedureFlags kTextProcedure = 0x0102;
-constexpr ProcedureFlags kTypedResult = 0x0004;
-constexpr ProcedureFlags kTypedParameters = 0x0010;
-constexpr ProcedureFlags kTypedLocals = 0x0020;
-constexpr ProcedureFlags kTypedStatics = 0x0040;
-constexpr ProcedureFlags kInitializeStatics = 0x0080;  ///< Accompanies kTypedStatics.
-constexpr ProcedureFlags kResultAssigned = 0x0200;
-constexpr ProcedureFlags kResultSet = 0x0400;  ///< With kResultAssigned when the result is an argument.
-constexpr ProcedureFlags kVariadic = 0x0800;
+inline constexpr ProcedureFlags kPublicProcedure = 0x0001;
+inline constexpr ProcedureFlags kTextProcedure = 0x0102;
+inline constexpr ProcedureFlags kTypedResult = 0x0004;
+inline constexpr ProcedureFlags kTypedParameters = 0x0010;
+inline constexpr ProcedureFlags kTypedLocals = 0x0020;
+inline constexpr ProcedureFlags kTypedStatics = 0x0040;
+inline constexpr ProcedureFlags kInitializeStatics = 0x0080;  ///< Accompanies kTypedStatics.
+inline constexpr ProcedureFlags kResultAssigned = 0x0200;
+inline constexpr ProcedureFlags kResultSet =
+    0x0400;  ///< With kResultAssigned when the result is an argument.
+inline constexpr ProcedureFlags kVariadic = 0x0800;
 
 /// With any of these there are declared types to apply when the procedure is entered.
-constexpr ProcedureFlags kTypedEntryMask =
+inline constexpr ProcedureFlags kTypedEntryMask =
     kTypedResult | kTypedParameters | kTypedLocals | kInitializeStatics;
 
 /// The procedures through which a unit implements a member of its host. A field of the flags, not bits.
-constexpr ProcedureFlags kSpecialProcedureMask = 0xF000;
-constexpr ProcedureFlags kMethodOrEventMark = 0x1000;
-constexpr ProcedureFlags kGetPropertyMark = 0x2000;
-constexpr ProcedureFlags kLetPropertyMark = 0x3000;
-constexpr ProcedureFlags kSetPropertyMark = 0x4000;
+inline constexpr ProcedureFlags kSpecialProcedureMask = 0xF000;
+inline constexpr ProcedureFlags kMethodOrEventMark = 0x1000;
+inline constexpr ProcedureFlags kGetPropertyMark = 0x2000;
+inline constexpr ProcedureFlags kLetPropertyMark = 0x3000;
+inline constexpr ProcedureFlags kSetPropertyMark = 0x4000;
 
 /// The flag bytes of the parameters follow it, padded to whole words; then the body.
 ///

@@ -22,11 +22,11 @@ constexpr CompileMode CompileModeOf(ParseMode mode) {
     return static_cast<CompileMode>(mode);
 }
 
-constexpr CompileMode kCompileModule = CompileModeOf(ParseMode::Module);
-constexpr CompileMode kCompileExpression = CompileModeOf(ParseMode::Expression);
+inline constexpr CompileMode kCompileModule = CompileModeOf(ParseMode::Module);
+inline constexpr CompileMode kCompileExpression = CompileModeOf(ParseMode::Expression);
 /// An expression whose calls are offered to the native-member resolver.
-constexpr CompileMode kCompileNativeExpression = 8;
-constexpr CompileMode kCompileListIncludes = 0x10000;
+inline constexpr CompileMode kCompileNativeExpression = 8;
+inline constexpr CompileMode kCompileListIncludes = 0x10000;
 
 struct CompileSource {
     const wchar_t* text;  ///< NUL-terminated.

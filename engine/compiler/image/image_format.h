@@ -34,8 +34,8 @@ inline constexpr std::array<unsigned, 7> kOpcodeClassStarts{ToIndex(NodeKind::Pa
                                                             ToIndex(NodeKind::CaseEqual),
                                                             ToIndex(NodeKind::IntegerKey),
                                                             kFirstExpressionKind + kExpressionKindCount};
-constexpr unsigned kOpcodeClassSize = 0x1000;
-constexpr unsigned kOpcodeClassLimit = 16;
+inline constexpr unsigned kOpcodeClassSize = 0x1000;
+inline constexpr unsigned kOpcodeClassLimit = 16;
 
 constexpr std::uint32_t OpcodeOf(NodeKind kind) {
     unsigned opcodeClass = 0;
@@ -56,7 +56,7 @@ constexpr std::optional<NodeKind> KindOfExpressionOpcode(std::uint32_t opcode) {
 /// How each DesignatorCode is stored. That of a WITH object is its depth instead, which is never negative.
 inline constexpr std::array<std::int32_t, 7> kStoredDesignators{-3, -2, 0, -1, -5, -6, -7};
 /// In the head of a call that has no object.
-constexpr std::int32_t kNoDesignator = -4;
+inline constexpr std::int32_t kNoDesignator = -4;
 
 constexpr bool HasName(DesignatorCode code) {
     return code == DesignatorCode::Registered || code == DesignatorCode::Path ||
@@ -89,9 +89,9 @@ struct Header {
     std::uint32_t codeWords;
 };
 
-constexpr std::uint8_t kPlainHeaderSize = offsetof(Header, unitWord);
-constexpr std::uint8_t kOptionsHeaderSize = offsetof(Header, arenaWords);
-constexpr std::uint8_t kFullHeaderSize = sizeof(Header);
+inline constexpr std::uint8_t kPlainHeaderSize = offsetof(Header, unitWord);
+inline constexpr std::uint8_t kOptionsHeaderSize = offsetof(Header, arenaWords);
+inline constexpr std::uint8_t kFullHeaderSize = sizeof(Header);
 static_assert(kPlainHeaderSize == 30 && kOptionsHeaderSize == 38 && kFullHeaderSize == 46);
 
 /// Of the line table and the declaration records.

@@ -14,16 +14,16 @@ namespace engine::compiler {
 
 /// What all packing has consumed and produced so far.
 struct PackingTotals {
-    uint32_t bytesPacked = 0;
-    uint32_t bytesProduced = 0;
+    std::uint32_t bytesPacked = 0;
+    std::uint32_t bytesProduced = 0;
 };
 
 inline constinit PackingTotals packingTotals;
 
 /// Answers the packed size, head included.
-uint32_t PackLzss(BinaryPayload& output, const BinaryPayload& input);
+std::uint32_t PackLzss(BinaryPayload& output, const BinaryPayload& input);
 
 /// Answers the length of `packed`. Whatever does not unpack to exactly the size in its head is bad format.
-uint32_t UnpackLzss(BinaryPayload& output, const BinaryPayload& packed);
+std::uint32_t UnpackLzss(BinaryPayload& output, const BinaryPayload& packed);
 
 }  // namespace engine::compiler

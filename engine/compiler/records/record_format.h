@@ -9,9 +9,9 @@
 
 namespace engine::compiler {
 
-constexpr std::uint16_t kRecordsVersion = 1;
+inline constexpr std::uint16_t kRecordsVersion = 1;
 /// Versions below this one can be read.
-constexpr std::uint16_t kFirstUnreadableRecordsVersion = 100;
+inline constexpr std::uint16_t kFirstUnreadableRecordsVersion = 100;
 
 enum class RecordTag : std::uint16_t {
     Type = 0x0100,
@@ -26,7 +26,7 @@ enum class RecordTag : std::uint16_t {
 };
 
 /// A stored type starts with a word that holds its code and this bit, or with 0 when it cannot be stored.
-constexpr std::uint16_t kStoredByRef = 0x0100;
+inline constexpr std::uint16_t kStoredByRef = 0x0100;
 
 constexpr bool IsStorableType(TypeCode code) {
     using enum TypeCode;

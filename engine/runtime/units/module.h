@@ -19,7 +19,7 @@ namespace engine::runtime {
 class ActivationFrame;
 
 /// In the option word of a unit that was created while code of a nested level was running.
-constexpr std::uint32_t kOptionNestedCreation = 1u << 30;
+inline constexpr std::uint32_t kOptionNestedCreation = 1u << 30;
 
 /// That bit when the running procedure belongs to a nested level, else 0.
 std::uint32_t NestedCreationFlag();
@@ -30,7 +30,7 @@ std::uint32_t GetFrameModuleLevel(const ActivationFrame& frame);
 /// The run state of a module that has no other, by the nested bit of its option word.
 IRunState& PlainRunState(std::uint32_t optionWord);
 
-constexpr std::int32_t kNoSuchProcedure = -1;
+inline constexpr std::int32_t kNoSuchProcedure = -1;
 
 class Module {
 public:

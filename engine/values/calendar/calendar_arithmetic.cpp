@@ -20,14 +20,15 @@ DurationParts Negated(const DurationParts& parts) {
 }
 
 bool IsNegative(const DurationParts& parts) {
-    for (const int32_t field : {parts.days, parts.hours, parts.minutes, parts.seconds, parts.hundredths}) {
+    for (const std::int32_t field :
+         {parts.days, parts.hours, parts.minutes, parts.seconds, parts.hundredths}) {
         if (field != 0) return field < 0;
     }
     return false;
 }
 
 /// Brings a field into 0 .. range - 1 and answers what it hands to the next larger one.
-int Carry(int32_t& field, int32_t range) {
+int Carry(std::int32_t& field, std::int32_t range) {
     const int carry = field < 0 ? -1 : field >= range ? 1 : 0;
     field -= carry * range;
     return carry;
@@ -69,7 +70,7 @@ bool TimeSubtractInterval(TimeValue& difference, TimeValue time, IntervalValue i
 
 bool DateTimeAddInterval(DateTimeValue& sum, DateTimeValue dateTime, IntervalValue interval) {
     DurationParts parts = SumOfFields(IntervalFromTime(dateTime.time), interval);
-    const int32_t days = interval.days + NormalizeTimeParts(parts);
+    const std::int32_t days = interval.days + NormalizeTimeParts(parts);
     DateValue date = dateTime.date;
     if (days != 0) {
         if (!date.IsComplete()) return FailCalendar(sum, interval.days != 0 ? InvalidDate : TimeOutOfRange);
@@ -83,8 +84,8 @@ bool DateTimeSubtractInterval(DateTimeValue& difference, DateTimeValue dateTime,
     return DateTimeAddInterval(difference, dateTime, -interval);
 }
 
-bool DateAddDays(DateValue& sum, DateValue date, int32_t days) {
-    int32_t dayNumber;
+bool DateAddDays(DateValue& sum, DateValue date, std::int32_t days) {
+    std::int32_t dayNumber;
     if (!DateToDayNumber(date, dayNumber)) return FailCalendar(sum, InvalidDate);
     if (__builtin_add_overflow(dayNumber, days, &dayNumber)) return FailCalendar(sum, DateTimeOutOfRange);
     return DateFromDayNumber(sum, dayNumber);
@@ -102,7 +103,7 @@ bool DateTimeDifference(IntervalValue& difference, DateTimeValue a, DateTimeValu
     DurationParts parts = SumOfFields(IntervalFromTime(a.time), -IntervalFromTime(b.time));
     // The days go in before normalising, since they decide the sign that the other fields must take.
     if (a.date != b.date) {
-        int32_t dayOfA, dayOfB;
+        std::int32_t dayOfA, dayOfB;
         if (!DateToDayNumber(a.date, dayOfA) || !DateToDayNumber(b.date, dayOfB)) {
             return FailCalendar(difference, InvalidDate);
         }

@@ -12,11 +12,11 @@ namespace engine {
 
 /// The working record of the arithmetic: fields that may lie up to one full range outside their own.
 struct DurationParts {
-    int32_t days;
-    int32_t hours;
-    int32_t minutes;
-    int32_t seconds;
-    int32_t hundredths;
+    std::int32_t days;
+    std::int32_t hours;
+    std::int32_t minutes;
+    std::int32_t seconds;
+    std::int32_t hundredths;
 };
 
 /// Makes the fields below the days a time of day. Answers the change of day: -1, 0 or 1.
@@ -33,7 +33,7 @@ int NormalizeIntervalParts(DurationParts& parts);
 [[nodiscard]] bool DateTimeSubtractInterval(DateTimeValue& difference, DateTimeValue dateTime,
                                             IntervalValue interval);
 
-[[nodiscard]] bool DateAddDays(DateValue& sum, DateValue date, int32_t days);
+[[nodiscard]] bool DateAddDays(DateValue& sum, DateValue date, std::int32_t days);
 
 /// Equal dates are no days apart, complete or not.
 [[nodiscard]] bool DateDifference(IntervalValue& difference, DateValue a, DateValue b);

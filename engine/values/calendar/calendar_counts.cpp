@@ -9,10 +9,10 @@ namespace {
 
 using enum DateTimeModuleCode;
 
-constexpr int32_t kLastDayNumber = 3'652'061;  // 9999-12-31
-constexpr int32_t kDaysPerCommonYear = 365;
-constexpr int32_t kDaysPerFourJulianYears = 4 * kDaysPerCommonYear + 1;
-constexpr int64_t kMaxIntervalHundredths = (kMaxIntervalDays + int64_t{1}) * kHundredthsPerDay - 1;
+constexpr std::int32_t kLastDayNumber = 3'652'061;  // 9999-12-31
+constexpr std::int32_t kDaysPerCommonYear = 365;
+constexpr std::int32_t kDaysPerFourJulianYears = 4 * kDaysPerCommonYear + 1;
+constexpr std::int64_t kMaxIntervalHundredths = (kMaxIntervalDays + std::int64_t{1}) * kHundredthsPerDay - 1;
 constexpr DateValue kRelativeEpochDate{.day = 30, .month = 12, .year = 1899};
 
 // The reform dropped the eleven days from 1752-09-03 to 1752-09-13.
@@ -21,8 +21,8 @@ constexpr int kReformMonth = 9;
 constexpr int kFirstDroppedDay = 3;
 constexpr int kDroppedDays = 11;
 
-constexpr std::array<uint16_t, kMonthsPerYear> kCommonDaysBeforeMonth = {0,   31,  59,  90,  120, 151,
-                                                                         181, 212, 243, 273, 304, 334};
+constexpr std::array<std::uint16_t, kMonthsPerYear> kCommonDaysBeforeMonth = {0,   31,  59,  90,  120, 151,
+                                                                              181, 212, 243, 273, 304, 334};
 
 bool IsLeapYear(int year) {
     return year % 4 == 0 && (year <= kReformYear || year % 100 != 0 || year % 400 == 0);
@@ -35,7 +35,7 @@ int DaysBeforeMonth(int year, int month) {
     return days;
 }
 
-int YearOfDayNumber(int32_t dayNumber) {
+int YearOfDayNumber(std::int32_t dayNumber) {
     int year = dayNumber * 4 / kDaysPerFourJulianYears + 1;  // off by one at most
     while (DayNumberOfJanFirst(year) > dayNumber) --year;
     while (DayNumberOfJanFirst(year + 1) <= dayNumber) ++year;
@@ -43,24 +43,24 @@ int YearOfDayNumber(int32_t dayNumber) {
 }
 
 /// Splits less than a day's hundredths, of either sign.
-IntervalValue SplitHundredths(int32_t days, int32_t hundredths) {
-    return {.hundredths = static_cast<int8_t>(hundredths % kHundredthsPerSecond),
-            .seconds = static_cast<int8_t>(hundredths / kHundredthsPerSecond % kSecondsPerMinute),
-            .minutes = static_cast<int8_t>(hundredths / kHundredthsPerMinute % kMinutesPerHour),
-            .hours = static_cast<int8_t>(hundredths / kHundredthsPerHour),
+IntervalValue SplitHundredths(std::int32_t days, std::int32_t hundredths) {
+    return {.hundredths = static_cast<std::int8_t>(hundredths % kHundredthsPerSecond),
+            .seconds = static_cast<std::int8_t>(hundredths / kHundredthsPerSecond % kSecondsPerMinute),
+            .minutes = static_cast<std::int8_t>(hundredths / kHundredthsPerMinute % kMinutesPerHour),
+            .hours = static_cast<std::int8_t>(hundredths / kHundredthsPerHour),
             .days = days};
 }
 
 }  // namespace
 
-int32_t DayNumberOfJanFirst(int32_t year) {
-    const int32_t julian = kDaysPerCommonYear * (year - 1) + (year - 1) / 4 + 1;
+std::int32_t DayNumberOfJanFirst(std::int32_t year) {
+    const std::int32_t julian = kDaysPerCommonYear * (year - 1) + (year - 1) / 4 + 1;
     if (year <= kReformYear) return julian;
-    const int32_t commonCenturyYears = (year - 1701) / 100 - (year - 1601) / 400;
+    const std::int32_t commonCenturyYears = (year - 1701) / 100 - (year - 1601) / 400;
     return julian - kDroppedDays - commonCenturyYears;
 }
 
-bool DateToDayNumber(DateValue date, int32_t& dayNumber) {
+bool DateToDayNumber(DateValue date, std::int32_t& dayNumber) {
     if (!date.IsComplete()) return FailCalendar(dayNumber, InvalidDate);
     dayNumber = DayNumberOfJanFirst(date.year) + DaysBeforeMonth(date.year, date.month) + date.day - 1;
     if (date.year == kReformYear && date.month == kReformMonth &&
@@ -70,7 +70,7 @@ bool DateToDayNumber(DateValue date, int32_t& dayNumber) {
     return true;
 }
 
-bool DateFromDayNumber(DateValue& date, int32_t dayNumber) {
+bool DateFromDayNumber(DateValue& date, std::int32_t dayNumber) {
     if (dayNumber < 1 || dayNumber > kLastDayNumber) return FailCalendar(date, DateOutOfRange);
     const int year = YearOfDayNumber(dayNumber);
     const int daysBefore = dayNumber - DayNumberOfJanFirst(year);
@@ -80,55 +80,56 @@ bool DateFromDayNumber(DateValue& date, int32_t dayNumber) {
 
     int day = daysBefore - DaysBeforeMonth(year, month) + 1;
     if (year == kReformYear && month == kReformMonth && day >= kFirstDroppedDay) day += kDroppedDays;
-    date = {static_cast<uint8_t>(day), static_cast<uint8_t>(month), static_cast<uint16_t>(year)};
+    date = {static_cast<std::uint8_t>(day), static_cast<std::uint8_t>(month),
+            static_cast<std::uint16_t>(year)};
     return true;
 }
 
-int32_t TimeToHundredths(TimeValue time) {
-    return static_cast<int32_t>(IntervalToHundredths(IntervalFromTime(time)));
+std::int32_t TimeToHundredths(TimeValue time) {
+    return static_cast<std::int32_t>(IntervalToHundredths(IntervalFromTime(time)));
 }
 
-bool TimeFromHundredths(TimeValue& time, int64_t hundredths) {
+bool TimeFromHundredths(TimeValue& time, std::int64_t hundredths) {
     if (hundredths < 0 || hundredths >= kHundredthsPerDay) return FailCalendar(time, TimeOutOfRange);
-    const IntervalValue parts = SplitHundredths(0, static_cast<int32_t>(hundredths));
+    const IntervalValue parts = SplitHundredths(0, static_cast<std::int32_t>(hundredths));
     time = TimeValue::FromFields(parts.hours, parts.minutes, parts.seconds, parts.hundredths);
     return true;
 }
 
-bool DateTimeToHundredths(DateTimeValue dateTime, int64_t& hundredths) {
-    int32_t dayNumber;
+bool DateTimeToHundredths(DateTimeValue dateTime, std::int64_t& hundredths) {
+    std::int32_t dayNumber;
     const bool complete = DateToDayNumber(dateTime.date, dayNumber);
-    hundredths = int64_t{dayNumber} * kHundredthsPerDay + TimeToHundredths(dateTime.time);
+    hundredths = std::int64_t{dayNumber} * kHundredthsPerDay + TimeToHundredths(dateTime.time);
     return complete;
 }
 
-bool DateTimeFromHundredths(DateTimeValue& dateTime, int64_t hundredths) {
-    const int64_t dayNumber = hundredths / kHundredthsPerDay;
+bool DateTimeFromHundredths(DateTimeValue& dateTime, std::int64_t hundredths) {
+    const std::int64_t dayNumber = hundredths / kHundredthsPerDay;
     if (hundredths < 0 || dayNumber > INT32_MAX) return FailCalendar(dateTime, DateTimeOutOfRange);
     dateTime = {};
-    return DateFromDayNumber(dateTime.date, static_cast<int32_t>(dayNumber)) &&
+    return DateFromDayNumber(dateTime.date, static_cast<std::int32_t>(dayNumber)) &&
            TimeFromHundredths(dateTime.time, hundredths % kHundredthsPerDay);
 }
 
-int64_t IntervalToHundredths(IntervalValue interval) {
-    return int64_t{interval.days} * kHundredthsPerDay + interval.hours * kHundredthsPerHour +
+std::int64_t IntervalToHundredths(IntervalValue interval) {
+    return std::int64_t{interval.days} * kHundredthsPerDay + interval.hours * kHundredthsPerHour +
            interval.minutes * kHundredthsPerMinute + interval.seconds * kHundredthsPerSecond +
            interval.hundredths;
 }
 
-bool IntervalFromHundredths(IntervalValue& interval, int64_t hundredths) {
+bool IntervalFromHundredths(IntervalValue& interval, std::int64_t hundredths) {
     if (hundredths < -kMaxIntervalHundredths || hundredths > kMaxIntervalHundredths) {
         return FailCalendar(interval, IntervalOutOfRange);
     }
-    interval = SplitHundredths(static_cast<int32_t>(hundredths / kHundredthsPerDay),
-                               static_cast<int32_t>(hundredths % kHundredthsPerDay));
+    interval = SplitHundredths(static_cast<std::int32_t>(hundredths / kHundredthsPerDay),
+                               static_cast<std::int32_t>(hundredths % kHundredthsPerDay));
     return true;
 }
 
-bool SetIntervalParts(IntervalValue& interval, int32_t days, int32_t hours, int32_t minutes, int32_t seconds,
-                      int32_t hundredths) {
+bool SetIntervalParts(IntervalValue& interval, std::int32_t days, std::int32_t hours, std::int32_t minutes,
+                      std::int32_t seconds, std::int32_t hundredths) {
     const bool negative = (days | hours | minutes | seconds | hundredths) < 0;
-    const auto isBelow = [negative](int32_t part, int32_t limit) {
+    const auto isBelow = [negative](std::int32_t part, std::int32_t limit) {
         return negative ? part <= 0 && part > -limit : part < limit;
     };
     if (!isBelow(days, kMaxIntervalDays + 1) || !isBelow(hours, kHoursPerDay) ||
@@ -136,14 +137,14 @@ bool SetIntervalParts(IntervalValue& interval, int32_t days, int32_t hours, int3
         !isBelow(hundredths, kHundredthsPerSecond)) {
         return FailCalendar(interval, IntervalOutOfRange);
     }
-    interval = {static_cast<int8_t>(hundredths), static_cast<int8_t>(seconds), static_cast<int8_t>(minutes),
-                static_cast<int8_t>(hours), days};
+    interval = {static_cast<std::int8_t>(hundredths), static_cast<std::int8_t>(seconds),
+                static_cast<std::int8_t>(minutes), static_cast<std::int8_t>(hours), days};
     return true;
 }
 
-bool MakeDateTimeValue(DateTimeValue& dateTime, uint32_t year, uint32_t month, uint32_t day,
-                       uint32_t hourPlusOne, uint32_t minutePlusOne, uint32_t secondPlusOne,
-                       uint32_t hundredths) {
+bool MakeDateTimeValue(DateTimeValue& dateTime, std::uint32_t year, std::uint32_t month, std::uint32_t day,
+                       std::uint32_t hourPlusOne, std::uint32_t minutePlusOne, std::uint32_t secondPlusOne,
+                       std::uint32_t hundredths) {
     if (year > kMaxYear || month > kMonthsPerYear || day > kMaxDayOfMonth) {
         return FailCalendar(dateTime, DateOutOfRange);
     }
@@ -151,9 +152,10 @@ bool MakeDateTimeValue(DateTimeValue& dateTime, uint32_t year, uint32_t month, u
         hundredths >= kHundredthsPerSecond) {
         return FailCalendar(dateTime, TimeOutOfRange);
     }
-    dateTime.date = {static_cast<uint8_t>(day), static_cast<uint8_t>(month), static_cast<uint16_t>(year)};
-    dateTime.time = {static_cast<uint8_t>(hundredths), static_cast<uint8_t>(secondPlusOne),
-                     static_cast<uint8_t>(minutePlusOne), static_cast<uint8_t>(hourPlusOne)};
+    dateTime.date = {static_cast<std::uint8_t>(day), static_cast<std::uint8_t>(month),
+                     static_cast<std::uint16_t>(year)};
+    dateTime.time = {static_cast<std::uint8_t>(hundredths), static_cast<std::uint8_t>(secondPlusOne),
+                     static_cast<std::uint8_t>(minutePlusOne), static_cast<std::uint8_t>(hourPlusOne)};
     return true;
 }
 
@@ -166,10 +168,10 @@ bool DateTimeFromOleFields(DateTimeValue& dateTime, int year, int month, int day
 }
 
 IntervalValue IntervalFromTime(TimeValue time) {
-    return {.hundredths = static_cast<int8_t>(time.hundredths),
-            .seconds = static_cast<int8_t>(time.Second()),
-            .minutes = static_cast<int8_t>(time.Minute()),
-            .hours = static_cast<int8_t>(time.Hour()),
+    return {.hundredths = static_cast<std::int8_t>(time.hundredths),
+            .seconds = static_cast<std::int8_t>(time.Second()),
+            .minutes = static_cast<std::int8_t>(time.Minute()),
+            .hours = static_cast<std::int8_t>(time.Hour()),
             .days = 0};
 }
 

@@ -9,7 +9,7 @@
 namespace engine {
 
 /// Why a calendar routine failed; raised as engine error 200 + code.
-enum class DateTimeModuleCode : int32_t {
+enum class DateTimeModuleCode : std::int32_t {
     InvalidDate = 0,
     InvalidTime = 1,
     InvalidDateTime = 2,

@@ -33,14 +33,14 @@ public:
 
     /// Writes an interval that is not negative.
     void PutMagnitude(IntervalValue interval) {
-        FormatInt64Radix(end_, kDecimalRadix, int64_t{interval.days} * kHoursPerDay + interval.hours);
+        FormatInt64Radix(end_, kDecimalRadix, std::int64_t{interval.days} * kHoursPerDay + interval.hours);
         end_ += std::wcslen(end_);
         PutAfterHours(TimeValue::FromFields(0, interval.minutes, interval.seconds, interval.hundredths));
     }
 
-    size_t Finish() {
+    std::size_t Finish() {
         *end_ = 0;
-        return static_cast<size_t>(end_ - start_);
+        return static_cast<std::size_t>(end_ - start_);
     }
 
 private:
@@ -66,19 +66,19 @@ private:
 
 }  // namespace
 
-size_t DateToText(DateValue date, wchar_t* out) {
+std::size_t DateToText(DateValue date, wchar_t* out) {
     TextWriter writer(out);
     writer.PutDate(date);
     return writer.Finish();
 }
 
-size_t TimeToText(TimeValue time, wchar_t* out) {
+std::size_t TimeToText(TimeValue time, wchar_t* out) {
     TextWriter writer(out);
     writer.PutTime(time);
     return writer.Finish();
 }
 
-size_t DateTimeToText(DateTimeValue dateTime, wchar_t* out) {
+std::size_t DateTimeToText(DateTimeValue dateTime, wchar_t* out) {
     if (!dateTime.time.IsSet()) return DateToText(dateTime.date, out);
     if (!dateTime.date.IsSet()) return TimeToText(dateTime.time, out);
     TextWriter writer(out);
@@ -88,7 +88,7 @@ size_t DateTimeToText(DateTimeValue dateTime, wchar_t* out) {
     return writer.Finish();
 }
 
-size_t IntervalToText(IntervalValue interval, wchar_t* out) {
+std::size_t IntervalToText(IntervalValue interval, wchar_t* out) {
     TextWriter writer(out);
     if (interval.IsNegative()) {
         writer.Put(L'-');

@@ -11,16 +11,16 @@
 namespace engine {
 
 /// Buffer sizes in units, terminator included. The last holds any of the four forms.
-inline constexpr size_t kDateTextCapacity = 11;
-inline constexpr size_t kTimeTextCapacity = 12;
-inline constexpr size_t kIntervalTextCapacity = 22;
-inline constexpr size_t kDateTimeTextCapacity = 23;
+inline constexpr std::size_t kDateTextCapacity = 11;
+inline constexpr std::size_t kTimeTextCapacity = 12;
+inline constexpr std::size_t kIntervalTextCapacity = 22;
+inline constexpr std::size_t kDateTimeTextCapacity = 23;
 
-size_t DateToText(DateValue date, wchar_t* out);
-size_t TimeToText(TimeValue time, wchar_t* out);
+std::size_t DateToText(DateValue date, wchar_t* out);
+std::size_t TimeToText(TimeValue time, wchar_t* out);
 /// A half that is empty is left out, unless both are.
-size_t DateTimeToText(DateTimeValue dateTime, wchar_t* out);
+std::size_t DateTimeToText(DateTimeValue dateTime, wchar_t* out);
 /// The days are folded into the hours.
-size_t IntervalToText(IntervalValue interval, wchar_t* out);
+std::size_t IntervalToText(IntervalValue interval, wchar_t* out);
 
 }  // namespace engine

@@ -17,19 +17,19 @@ inline constexpr int kMaxDayOfMonth = 31;
 inline constexpr int kHoursPerDay = 24;
 inline constexpr int kMinutesPerHour = 60;
 inline constexpr int kSecondsPerMinute = 60;
-inline constexpr int32_t kHundredthsPerSecond = 100;
-inline constexpr int32_t kHundredthsPerMinute = kSecondsPerMinute * kHundredthsPerSecond;
-inline constexpr int32_t kHundredthsPerHour = kMinutesPerHour * kHundredthsPerMinute;
-inline constexpr int32_t kHundredthsPerDay = kHoursPerDay * kHundredthsPerHour;
-inline constexpr int32_t kMaxIntervalDays = 999'999'999;
+inline constexpr std::int32_t kHundredthsPerSecond = 100;
+inline constexpr std::int32_t kHundredthsPerMinute = kSecondsPerMinute * kHundredthsPerSecond;
+inline constexpr std::int32_t kHundredthsPerHour = kMinutesPerHour * kHundredthsPerMinute;
+inline constexpr std::int32_t kHundredthsPerDay = kHoursPerDay * kHundredthsPerHour;
+inline constexpr std::int32_t kMaxIntervalDays = 999'999'999;
 
 /// A day of the years 1 to 9999. All zero is the empty date.
 struct DateValue {
-    uint8_t day;
-    uint8_t month;
-    uint16_t year;
+    std::uint8_t day;
+    std::uint8_t month;
+    std::uint16_t year;
 
-    constexpr uint32_t Word() const { return std::bit_cast<uint32_t>(*this); }
+    constexpr std::uint32_t Word() const { return std::bit_cast<std::uint32_t>(*this); }
     /// Some field is present: the value differs from nil.
     constexpr bool IsSet() const { return Word() != 0; }
     /// Every field is present: the value counts as true.
@@ -39,15 +39,15 @@ struct DateValue {
 
 /// A time of day. All zero is the empty time; midnight is {0, 1, 1, 1}.
 struct TimeValue {
-    uint8_t hundredths;
-    uint8_t secondPlusOne;
-    uint8_t minutePlusOne;
-    uint8_t hourPlusOne;
+    std::uint8_t hundredths;
+    std::uint8_t secondPlusOne;
+    std::uint8_t minutePlusOne;
+    std::uint8_t hourPlusOne;
 
     /// The complete time with these plain fields.
     static constexpr TimeValue FromFields(int hour, int minute, int second, int hundredths) {
-        return {static_cast<uint8_t>(hundredths), static_cast<uint8_t>(second + 1),
-                static_cast<uint8_t>(minute + 1), static_cast<uint8_t>(hour + 1)};
+        return {static_cast<std::uint8_t>(hundredths), static_cast<std::uint8_t>(second + 1),
+                static_cast<std::uint8_t>(minute + 1), static_cast<std::uint8_t>(hour + 1)};
     }
 
     /// The plain fields; an absent one counts as zero.
@@ -55,7 +55,7 @@ struct TimeValue {
     constexpr int Minute() const { return minutePlusOne != 0 ? minutePlusOne - 1 : 0; }
     constexpr int Second() const { return secondPlusOne != 0 ? secondPlusOne - 1 : 0; }
 
-    constexpr uint32_t Word() const { return std::bit_cast<uint32_t>(*this); }
+    constexpr std::uint32_t Word() const { return std::bit_cast<std::uint32_t>(*this); }
     constexpr bool IsSet() const { return Word() != 0; }
     constexpr bool IsComplete() const { return hourPlusOne != 0 && minutePlusOne != 0 && secondPlusOne != 0; }
     constexpr bool operator==(const TimeValue&) const = default;
@@ -73,19 +73,19 @@ struct DateTimeValue {
 
 /// A signed duration. Every part is zero or carries the sign of the whole.
 struct IntervalValue {
-    int8_t hundredths;
-    int8_t seconds;
-    int8_t minutes;
-    int8_t hours;
-    int32_t days;
+    std::int8_t hundredths;
+    std::int8_t seconds;
+    std::int8_t minutes;
+    std::int8_t hours;
+    std::int32_t days;
 
     constexpr bool HasTimePart() const { return (hours | minutes | seconds | hundredths) != 0; }
     constexpr bool IsNegative() const { return (days | hours | minutes | seconds | hundredths) < 0; }
     /// Not zero: the value differs from nil and counts as true.
     constexpr bool IsSet() const { return days != 0 || HasTimePart(); }
     constexpr IntervalValue operator-() const {
-        return {static_cast<int8_t>(-hundredths), static_cast<int8_t>(-seconds),
-                static_cast<int8_t>(-minutes), static_cast<int8_t>(-hours), -days};
+        return {static_cast<std::int8_t>(-hundredths), static_cast<std::int8_t>(-seconds),
+                static_cast<std::int8_t>(-minutes), static_cast<std::int8_t>(-hours), -days};
     }
     constexpr bool operator==(const IntervalValue&) const = default;
 };

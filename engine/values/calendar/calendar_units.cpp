@@ -13,8 +13,8 @@ namespace {
 using enum DateTimeModuleCode;
 
 /// Hundredths in each of the units Hundredths to Days.
-constexpr std::array<int32_t, 5> kUnitLengths = {1, kHundredthsPerSecond, kHundredthsPerMinute,
-                                                 kHundredthsPerHour, kHundredthsPerDay};
+constexpr std::array<std::int32_t, 5> kUnitLengths = {1, kHundredthsPerSecond, kHundredthsPerMinute,
+                                                      kHundredthsPerHour, kHundredthsPerDay};
 
 /// The reals from which rounding leaves the 32-bit and the 64-bit range.
 constexpr double kInt32RoundingLimit = INT32_MAX + 0.5;
@@ -22,17 +22,17 @@ constexpr double kInt64RoundingLimit = 0x1p63;
 
 /// How numbers lie on the calendar: the length of 1 in hundredths, and the day on which 0 falls.
 struct Axis {
-    int32_t unitLength;
-    int32_t epochDay;
+    std::int32_t unitLength;
+    std::int32_t epochDay;
 
-    int64_t EpochHundredths() const { return int64_t{epochDay} * kHundredthsPerDay; }
-    double UnitsAt(int64_t hundredths) const {
+    std::int64_t EpochHundredths() const { return std::int64_t{epochDay} * kHundredthsPerDay; }
+    double UnitsAt(std::int64_t hundredths) const {
         return static_cast<double>(hundredths - EpochHundredths()) / unitLength;
     }
 };
 
-int32_t DurationUnitLength(CalendarUnit unit) {
-    return unit < CalendarUnit::Days ? kUnitLengths[static_cast<size_t>(unit)] : kHundredthsPerDay;
+std::int32_t DurationUnitLength(CalendarUnit unit) {
+    return unit < CalendarUnit::Days ? kUnitLengths[static_cast<std::size_t>(unit)] : kHundredthsPerDay;
 }
 
 Axis AxisOf(CalendarUnit unit) {
@@ -47,21 +47,21 @@ bool IsCountBelow(double count, double limit) {
     return count >= 0 && count < limit;
 }
 
-int64_t RoundCount(double count) {
-    return static_cast<int64_t>(count + std::copysign(0.5, count));
+std::int64_t RoundCount(double count) {
+    return static_cast<std::int64_t>(count + std::copysign(0.5, count));
 }
 
 }  // namespace
 
 bool DateToUnits(DateValue date, double& units) {
-    int32_t dayNumber;
+    std::int32_t dayNumber;
     if (!DateToDayNumber(date, dayNumber)) return FailCalendar(units, InvalidDate);
-    units = AxisOf(dateTimeUnitWord.date).UnitsAt(int64_t{dayNumber} * kHundredthsPerDay);
+    units = AxisOf(dateTimeUnitWord.date).UnitsAt(std::int64_t{dayNumber} * kHundredthsPerDay);
     return true;
 }
 
 bool DateTimeToUnits(DateTimeValue dateTime, double& units) {
-    int64_t hundredths;
+    std::int64_t hundredths;
     if (!DateTimeToHundredths(dateTime, hundredths)) return FailCalendar(units, InvalidDate);
     units = AxisOf(dateTimeUnitWord.dateTime).UnitsAt(hundredths);
     return true;
@@ -76,22 +76,23 @@ double IntervalToUnits(IntervalValue interval) {
            DurationUnitLength(dateTimeUnitWord.interval);
 }
 
-bool FromUnits(DateValue& date, int32_t units) {
+bool FromUnits(DateValue& date, std::int32_t units) {
     const Axis axis = AxisOf(dateTimeUnitWord.date);
-    const int64_t dayNumber = int64_t{units / (kHundredthsPerDay / axis.unitLength)} + axis.epochDay;
+    const std::int64_t dayNumber =
+        std::int64_t{units / (kHundredthsPerDay / axis.unitLength)} + axis.epochDay;
     if (dayNumber > INT32_MAX) return FailCalendar(date, DateOutOfRange);
-    return DateFromDayNumber(date, static_cast<int32_t>(dayNumber));
+    return DateFromDayNumber(date, static_cast<std::int32_t>(dayNumber));
 }
 
 bool FromUnits(DateValue& date, double units) {
     const Axis axis = AxisOf(dateTimeUnitWord.date);
     const double dayNumber = units * axis.unitLength / kHundredthsPerDay + axis.epochDay;
     if (!IsCountBelow(dayNumber, kInt32RoundingLimit)) return FailCalendar(date, DateOutOfRange);
-    return DateFromDayNumber(date, static_cast<int32_t>(RoundCount(dayNumber)));
+    return DateFromDayNumber(date, static_cast<std::int32_t>(RoundCount(dayNumber)));
 }
 
-bool FromUnits(TimeValue& time, int32_t units) {
-    return TimeFromHundredths(time, int64_t{units} * DurationUnitLength(dateTimeUnitWord.time));
+bool FromUnits(TimeValue& time, std::int32_t units) {
+    return TimeFromHundredths(time, std::int64_t{units} * DurationUnitLength(dateTimeUnitWord.time));
 }
 
 bool FromUnits(TimeValue& time, double units) {
@@ -100,9 +101,9 @@ bool FromUnits(TimeValue& time, double units) {
     return TimeFromHundredths(time, RoundCount(hundredths));
 }
 
-bool FromUnits(DateTimeValue& dateTime, int32_t units) {
+bool FromUnits(DateTimeValue& dateTime, std::int32_t units) {
     const Axis axis = AxisOf(dateTimeUnitWord.dateTime);
-    return DateTimeFromHundredths(dateTime, int64_t{units} * axis.unitLength + axis.EpochHundredths());
+    return DateTimeFromHundredths(dateTime, std::int64_t{units} * axis.unitLength + axis.EpochHundredths());
 }
 
 bool FromUnits(DateTimeValue& dateTime, double units) {
@@ -112,8 +113,9 @@ bool FromUnits(DateTimeValue& dateTime, double units) {
     return DateTimeFromHundredths(dateTime, RoundCount(hundredths));
 }
 
-bool FromUnits(IntervalValue& interval, int32_t units) {
-    return IntervalFromHundredths(interval, int64_t{units} * DurationUnitLength(dateTimeUnitWord.interval));
+bool FromUnits(IntervalValue& interval, std::int32_t units) {
+    return IntervalFromHundredths(interval,
+                                  std::int64_t{units} * DurationUnitLength(dateTimeUnitWord.interval));
 }
 
 bool FromUnits(IntervalValue& interval, double units) {

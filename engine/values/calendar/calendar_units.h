@@ -17,13 +17,13 @@ double TimeToUnits(TimeValue time);
 double IntervalToUnits(IntervalValue interval);
 
 /// An integer is cut down to whole days, where a real is rounded.
-[[nodiscard]] bool FromUnits(DateValue& date, int32_t units);
+[[nodiscard]] bool FromUnits(DateValue& date, std::int32_t units);
 [[nodiscard]] bool FromUnits(DateValue& date, double units);
-[[nodiscard]] bool FromUnits(TimeValue& time, int32_t units);
+[[nodiscard]] bool FromUnits(TimeValue& time, std::int32_t units);
 [[nodiscard]] bool FromUnits(TimeValue& time, double units);
-[[nodiscard]] bool FromUnits(DateTimeValue& dateTime, int32_t units);
+[[nodiscard]] bool FromUnits(DateTimeValue& dateTime, std::int32_t units);
 [[nodiscard]] bool FromUnits(DateTimeValue& dateTime, double units);
-[[nodiscard]] bool FromUnits(IntervalValue& interval, int32_t units);
+[[nodiscard]] bool FromUnits(IntervalValue& interval, std::int32_t units);
 [[nodiscard]] bool FromUnits(IntervalValue& interval, double units);
 
 }  // namespace engine

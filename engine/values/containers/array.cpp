@@ -17,7 +17,7 @@ namespace {
 
 using Bounds = std::span<const ArrayBound>;
 
-constexpr uint64_t kMaxElements = kMaxBlockSize / sizeof(ValueRecord);
+constexpr std::uint64_t kMaxElements = kMaxBlockSize / sizeof(ValueRecord);
 
 /// Null unless the elements are structures.
 StructTypeRecord* StructureTypeOf(const ArrayValue& array) {
@@ -36,7 +36,7 @@ void MarkDeclared(ValueRecord& element, const TypeDescriptor* elementType) {
 }
 
 /// Fills an element that owns nothing with a value that needs no conversion.
-void MoveIntoElement(const ArrayValue& array, uint32_t index, ValueRecord& value) noexcept {
+void MoveIntoElement(const ArrayValue& array, std::uint32_t index, ValueRecord& value) noexcept {
     ValueRecord& element = array.elements[index];
     MoveValueRaw(element, value);
     if (array.shape->element && !element.IsNil()) MarkDeclared(element, array.shape->element);
@@ -47,7 +47,7 @@ void ClearElements(std::span<ValueRecord> elements) noexcept {
 }
 
 /// Assigns a value that owns its payload. Converting it may run a macro that resizes the array.
-void AssignElement(ArrayValue& array, uint32_t index, ValueRecord& value, bool convert) {
+void AssignElement(ArrayValue& array, std::uint32_t index, ValueRecord& value, bool convert) {
     if (convert) {
         const TypeDescriptor elementType = *array.shape->element;
         CoerceToElementType(value, elementType);
@@ -64,11 +64,12 @@ bool NeedsConversion(const TypeDescriptor* wanted, const TypeDescriptor* given) 
 }
 
 /// Takes the values out of `source`. `base` is the flat index over the dimensions before this one.
-void FillDimension(ArrayValue& target, size_t dimension, uint32_t base, const AssocArrayValue& source) {
+void FillDimension(ArrayValue& target, std::size_t dimension, std::uint32_t base,
+                   const AssocArrayValue& source) {
     CheckStackLimit();
     for (AssocEntry* entry = source.first; entry; entry = entry->next) {
         const Bounds bounds = BoundsOf(target);
-        uint32_t index = base;
+        std::uint32_t index = base;
         if (entry->hasTextKey || dimension >= bounds.size() ||
             !AdvanceFlatIndex(index, bounds[dimension], entry->keyWord)) {
             RaiseRuntimeError(EngineError::UndefinedSubscript);
@@ -86,7 +87,7 @@ void FillDimension(ArrayValue& target, size_t dimension, uint32_t base, const As
 /// Stores the elements that `bounds` spans from `next` on, and advances `next` over them.
 void StoreDimension(AssocArrayValue& target, Bounds bounds, const ValueRecord*& next) {
     CheckStackLimit();
-    for (int32_t offset = 0; offset < bounds[0].count; ++offset) {
+    for (std::int32_t offset = 0; offset < bounds[0].count; ++offset) {
         ValueHolder value;
         if (bounds.size() == 1) {
             CopyValue(value, *next++);
@@ -99,16 +100,16 @@ void StoreDimension(AssocArrayValue& target, Bounds bounds, const ValueRecord*& 
 }
 
 /// The flat index under `to` of the element at `index` under `from`, if its subscripts exist there.
-std::optional<uint32_t> TranslateIndex(uint32_t index, Bounds from, Bounds to) {
-    uint32_t translated = 0;
-    uint32_t stride = 1;
-    for (size_t fromEnd = 1; fromEnd <= std::max(from.size(), to.size()); ++fromEnd) {
+std::optional<std::uint32_t> TranslateIndex(std::uint32_t index, Bounds from, Bounds to) {
+    std::uint32_t translated = 0;
+    std::uint32_t stride = 1;
+    for (std::size_t fromEnd = 1; fromEnd <= std::max(from.size(), to.size()); ++fromEnd) {
         const ArrayBound before = fromEnd <= from.size() ? from[from.size() - fromEnd]
                                                          : ArrayBound{1, to[to.size() - fromEnd].lower};
         const ArrayBound after = fromEnd <= to.size() ? to[to.size() - fromEnd] : ArrayBound{1, before.lower};
-        const int64_t offset = int64_t{before.lower} + index % before.count - after.lower;
+        const std::int64_t offset = std::int64_t{before.lower} + index % before.count - after.lower;
         if (offset < 0 || offset >= after.count) return std::nullopt;
-        translated += static_cast<uint32_t>(offset) * stride;
+        translated += static_cast<std::uint32_t>(offset) * stride;
         stride *= after.count;
         index /= before.count;
     }
@@ -124,14 +125,14 @@ bool KeepsLayout(const ArrayValue& array, const TypeDescriptor& shape) {
 }
 
 /// Spare elements are nil, like those that a shrinking array gives up.
-void ResizeInPlace(ArrayValue& array, const TypeDescriptor& shape, uint32_t count) noexcept {
-    const uint32_t oldCount = std::exchange(array.count, count);
+void ResizeInPlace(ArrayValue& array, const TypeDescriptor& shape, std::uint32_t count) noexcept {
+    const std::uint32_t oldCount = std::exchange(array.count, count);
     array.spare = array.spare + oldCount - count;
     array.shape->Bounds()[0] = shape.Bounds()[0];
     if (count < oldCount) ClearElements({array.elements + count, oldCount - count});
 }
 
-void CreateWithSpare(ArrayValue& array, const TypeDescriptor& shape, uint32_t spare) {
+void CreateWithSpare(ArrayValue& array, const TypeDescriptor& shape, std::uint32_t spare) {
     array = {};
     CopyArrayShape(array, shape);
     classlib::ScopeExit undo([&] {
@@ -143,10 +144,10 @@ void CreateWithSpare(ArrayValue& array, const TypeDescriptor& shape, uint32_t sp
     undo.Dismiss();
 }
 
-void Rebuild(ArrayValue& array, const TypeDescriptor& shape, uint32_t spare) {
+void Rebuild(ArrayValue& array, const TypeDescriptor& shape, std::uint32_t spare) {
     ArrayValue rebuilt;
     CreateWithSpare(rebuilt, shape, spare);
-    for (uint32_t index = 0; index < array.count; ++index) {
+    for (std::uint32_t index = 0; index < array.count; ++index) {
         if (const auto place = TranslateIndex(index, BoundsOf(array), shape.Bounds())) {
             MoveIntoElement(rebuilt, *place, array.elements[index]);
         }
@@ -160,7 +161,7 @@ void Rebuild(ArrayValue& array, const TypeDescriptor& shape, uint32_t spare) {
 ValueRecord* ArrayElementAt(const ArrayValue& array, std::span<const ValueRecord> subscripts) {
     if (!array.shape || subscripts.size() != array.shape->dimensionCount) return nullptr;
     const ArrayBound* bound = array.shape->Bounds().data();
-    uint32_t index = 0;
+    std::uint32_t index = 0;
     for (const ValueRecord& subscript : subscripts) {
         if (!AdvanceFlatIndex(index, *bound++, ValueAsInt32(subscript))) return nullptr;
     }
@@ -171,23 +172,23 @@ UniqueBlock<TypeDescriptor> MakeArrayShape(Bounds bounds, const TypeDescriptor* 
     if (bounds.size() > UINT16_MAX) ThrowOutOfMemory();
     void* storage = AllocBytes(ArrayDescriptorSize(bounds.size(), element != nullptr));
     UniqueBlock<TypeDescriptor> shape(new (storage) TypeDescriptor(TypeCode::Array));
-    shape->dimensionCount = static_cast<uint16_t>(bounds.size());
+    shape->dimensionCount = static_cast<std::uint16_t>(bounds.size());
     void* afterBounds = std::ranges::copy(bounds, shape->Bounds().data()).out;
     shape->element = element ? new (afterBounds) TypeDescriptor(*element) : nullptr;
     return shape;
 }
 
-std::optional<uint32_t> TryArrayElementCount(const TypeDescriptor& shape) {
-    uint64_t count = 1;
+std::optional<std::uint32_t> TryArrayElementCount(const TypeDescriptor& shape) {
+    std::uint64_t count = 1;
     for (const ArrayBound bound : shape.Bounds()) {
         if (bound.count < 0) return std::nullopt;
         count = std::min(count * bound.count, kMaxElements + 1);
     }
     if (count > kMaxElements) return std::nullopt;
-    return static_cast<uint32_t>(count);
+    return static_cast<std::uint32_t>(count);
 }
 
-uint32_t ArrayElementCount(const TypeDescriptor& shape) {
+std::uint32_t ArrayElementCount(const TypeDescriptor& shape) {
     const auto count = TryArrayElementCount(shape);
     if (!count) ThrowOutOfMemory();
     return *count;
@@ -208,13 +209,13 @@ void CreateArrayValue(ArrayValue& array, const TypeDescriptor& shape) {
 }
 
 void CopyArrayShape(ArrayValue& array, const TypeDescriptor& shape) {
-    const uint32_t count = ArrayElementCount(shape);
+    const std::uint32_t count = ArrayElementCount(shape);
     array = {CopyArrayTypeDescriptor(AllocBytes(TypeDescriptorSize(&shape)), shape), count, nullptr, 0};
     if (StructTypeRecord* type = StructureTypeOf(array)) structureTypeServices.addRefStructureType(*type);
 }
 
 void FillNilElements(ArrayValue& array) {
-    const uint32_t capacity = array.count + array.spare;
+    const std::uint32_t capacity = array.count + array.spare;
     array.elements = AllocItems<ValueRecord>(capacity);
     std::uninitialized_value_construct_n(array.elements, capacity);
 }
@@ -223,7 +224,7 @@ void CopyArrayValue(ArrayValue& target, const ArrayValue& source) {
     CheckStackLimit();
     ValueHolder copy;
     InitArrayValue(copy, source.shape);
-    for (uint32_t index = 0; index < std::min(source.count, ArrayOf(copy).count); ++index) {
+    for (std::uint32_t index = 0; index < std::min(source.count, ArrayOf(copy).count); ++index) {
         ValueRecord element;
         DuplicateValue(element, source.elements[index]);
         MoveIntoElement(ArrayOf(copy), index, element);
@@ -246,7 +247,7 @@ void AssignArrayEqualShape(ArrayValue& target, const ArrayValue& source) {
     ValueHolder copy;
     InitArrayValue(copy, nullptr);
     CopyArrayValue(ArrayOf(copy), source);
-    for (uint32_t index = 0; ValueRecord & element : ElementsOf(ArrayOf(copy))) {
+    for (std::uint32_t index = 0; ValueRecord & element : ElementsOf(ArrayOf(copy))) {
         AssignElement(target, index++, element, convert && !element.IsNil() && ElementTypeOf(target));
     }
 }
@@ -260,13 +261,13 @@ void AssignArrayFromAssoc(ArrayValue& target, const AssocArrayValue& source) {
 }
 
 void ResizeArrayValue(ArrayValue& array, const TypeDescriptor& shape) {
-    const uint32_t count = ArrayElementCount(shape);
+    const std::uint32_t count = ArrayElementCount(shape);
     if (!KeepsLayout(array, shape)) return Rebuild(array, shape, 0);
 
     // An array that is lengthened step by step gets room to spare, and gives it back when half is unused.
-    const uint32_t capacity = array.count + array.spare;
+    const std::uint32_t capacity = array.count + array.spare;
     if (count <= capacity && count >= capacity / 2) return ResizeInPlace(array, shape, count);
-    const uint32_t grown = std::min<uint64_t>(capacity + capacity / 2, kMaxElements);
+    const std::uint32_t grown = std::min<std::uint64_t>(capacity + capacity / 2, kMaxElements);
     Rebuild(array, shape, count > capacity && count < grown ? grown - count : 0);
 }
 

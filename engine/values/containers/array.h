@@ -41,33 +41,34 @@ inline std::span<ValueRecord> ElementsOf(const ArrayValue& array) {
 }
 
 /// The element at a flat index below the count, initialised first if the array is typed.
-inline ValueRecord& GetArrayElement(const ArrayValue& array, uint32_t index) {
+inline ValueRecord& GetArrayElement(const ArrayValue& array, std::uint32_t index) {
     ValueRecord& element = array.elements[index];
     if (array.shape->element && !element.type.IsDeclared()) InitDeclaredValue(element, array.shape->element);
     return element;
 }
 
 /// Takes one more dimension into a flat index, which starts at 0. False when the subscript is outside.
-inline bool AdvanceFlatIndex(uint32_t& index, ArrayBound bound, int32_t subscript) {
-    const uint32_t offset = static_cast<uint32_t>(subscript) - static_cast<uint32_t>(bound.lower);
-    if (subscript < bound.lower || offset >= static_cast<uint32_t>(bound.count)) return false;
+inline bool AdvanceFlatIndex(std::uint32_t& index, ArrayBound bound, std::int32_t subscript) {
+    const std::uint32_t offset =
+        static_cast<std::uint32_t>(subscript) - static_cast<std::uint32_t>(bound.lower);
+    if (subscript < bound.lower || offset >= static_cast<std::uint32_t>(bound.count)) return false;
     index = index * bound.count + offset;
     return true;
 }
 
 /// The element, as by GetArrayElement; null unless there is one subscript within each dimension.
-inline ValueRecord* ArrayElementAt(const ArrayValue& array, std::span<const int32_t> subscripts) {
+inline ValueRecord* ArrayElementAt(const ArrayValue& array, std::span<const std::int32_t> subscripts) {
     if (!array.shape || subscripts.size() != array.shape->dimensionCount) return nullptr;
     const ArrayBound* bound = array.shape->Bounds().data();
-    uint32_t index = 0;
-    for (const int32_t subscript : subscripts) {
+    std::uint32_t index = 0;
+    for (const std::int32_t subscript : subscripts) {
         if (!AdvanceFlatIndex(index, *bound++, subscript)) return nullptr;
     }
     return &GetArrayElement(array, index);
 }
 
-inline ValueRecord* ArrayElementAt(const ArrayValue& array, int32_t subscript) {
-    return ArrayElementAt(array, std::span<const int32_t>{&subscript, 1});
+inline ValueRecord* ArrayElementAt(const ArrayValue& array, std::int32_t subscript) {
+    return ArrayElementAt(array, std::span<const std::int32_t>{&subscript, 1});
 }
 
 /// The same for direct subscripts of any type that converts to an integer.
@@ -79,9 +80,9 @@ ValueRecord* ArrayElementAt(const ArrayValue& array, std::span<const ValueRecord
 /// A new shape with these bounds and a copy of the element type, which may be null.
 UniqueBlock<TypeDescriptor> MakeArrayShape(std::span<const ArrayBound> bounds, const TypeDescriptor* element);
 
-uint32_t ArrayElementCount(const TypeDescriptor& shape);
+std::uint32_t ArrayElementCount(const TypeDescriptor& shape);
 /// Nothing, in place of the exception, for a negative count or too many elements.
-std::optional<uint32_t> TryArrayElementCount(const TypeDescriptor& shape);
+std::optional<std::uint32_t> TryArrayElementCount(const TypeDescriptor& shape);
 
 /// Makes the value an owned array: of nil elements under a copy of the shape, or empty for a null shape.
 void InitArrayValue(ValueRecord& value, const TypeDescriptor* shape);

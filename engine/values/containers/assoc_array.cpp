@@ -19,21 +19,21 @@ namespace engine {
 /// A hash table whose buckets follow it in the same block. Within a bucket the newest entry comes first.
 struct AssocIndex {
     /// 2^32 divided by the golden ratio: a product with it has well-mixed high bits.
-    static constexpr uint32_t kScatter = 0x9E3779B1;
-    static constexpr uint32_t kMinCapacity = 4;
-    static constexpr uint32_t kBucketsPerEntry = 2;
+    static constexpr std::uint32_t kScatter = 0x9E3779B1;
+    static constexpr std::uint32_t kMinCapacity = 4;
+    static constexpr std::uint32_t kBucketsPerEntry = 2;
 
-    uint32_t bucketBits;
+    std::uint32_t bucketBits;
     BlockPool* pool;  ///< Owned. A large array on the heap takes its further entries from it.
 
-    uint32_t BucketCount() const { return 1u << bucketBits; }
-    uint32_t Capacity() const { return BucketCount() / kBucketsPerEntry; }
+    std::uint32_t BucketCount() const { return 1u << bucketBits; }
+    std::uint32_t Capacity() const { return BucketCount() / kBucketsPerEntry; }
     AssocEntry** Buckets() { return reinterpret_cast<AssocEntry**>(this + 1); }
 
     /// Consecutive integers get consecutive buckets, and their high bits decide where such a run starts.
-    AssocEntry*& BucketOf(int32_t keyWord) {
-        const auto word = static_cast<uint32_t>(keyWord);
-        const uint32_t start = (word >> bucketBits) * kScatter >> (32 - bucketBits);
+    AssocEntry*& BucketOf(std::int32_t keyWord) {
+        const auto word = static_cast<std::uint32_t>(keyWord);
+        const std::uint32_t start = (word >> bucketBits) * kScatter >> (32 - bucketBits);
         return Buckets()[(start + word) & (BucketCount() - 1)];
     }
 
@@ -48,17 +48,17 @@ struct AssocIndex {
 namespace {
 
 /// Up to this many entries, a pool would cost more memory than it saves time.
-constexpr uint32_t kPoolThreshold = 64;
+constexpr std::uint32_t kPoolThreshold = 64;
 
 struct NumberKey {
-    int32_t word;
+    std::int32_t word;
 
     bool Matches(const AssocEntry& entry) const { return !entry.hasTextKey; }
     const CountedString* Spelling() const { return nullptr; }
 };
 
 struct TextKey {
-    int32_t word;
+    std::int32_t word;
     std::wstring_view folded;
     const CountedString* spelling;  ///< May be null unless the key is to be added.
 
@@ -73,7 +73,7 @@ struct TextKey {
 };
 
 TextKey FoldedKey(std::wstring_view folded, AssocKeyHash hash, const CountedString* spelling = nullptr) {
-    return {static_cast<int32_t>(hash), folded, spelling};
+    return {static_cast<std::int32_t>(hash), folded, spelling};
 }
 
 /// Calls `use` with the key for a text.
@@ -102,7 +102,7 @@ AssocEntry* FindAssocEntry(const AssocArrayValue& array, const auto& key) {
     return array.index ? LinkTo(*array.index, key) : nullptr;
 }
 
-AssocEntry* Append(AssocArrayValue& array, int32_t keyWord, const CountedString* text,
+AssocEntry* Append(AssocArrayValue& array, std::int32_t keyWord, const CountedString* text,
                    ValueAllocator allocator = {}) {
     if (!array.index || array.count == array.index->Capacity()) {
         ReserveAssocEntries(array, array.count + 1, allocator);
@@ -110,7 +110,7 @@ AssocEntry* Append(AssocArrayValue& array, int32_t keyWord, const CountedString*
     BlockPool*& pool = array.index->pool;
     if (!pool && array.count >= kPoolThreshold && allocator.GivesOwnership()) pool = new BlockPool;
 
-    const size_t size = sizeof(AssocEntry) + (text ? text->ByteSize() : 0);
+    const std::size_t size = sizeof(AssocEntry) + (text ? text->ByteSize() : 0);
     const auto sizeClass = pool ? BlockPool::ClassOf(size) : BlockPool::kUnpooled;
     void* block =
         sizeClass == BlockPool::kUnpooled ? allocator.AllocateBytes(size) : pool->Allocate(sizeClass);
@@ -165,7 +165,7 @@ void SetItem(AssocArrayValue& array, const auto& key, ValueRecord& value) {
 }  // namespace
 
 AssocKeyHash HashAssocKey(std::wstring_view folded) {
-    uint32_t hash = 0;
+    std::uint32_t hash = 0;
     for (const wchar_t unit : folded) hash = (std::rotl(hash, 13) + unit) * AssocIndex::kScatter;
     return static_cast<AssocKeyHash>(hash);
 }
@@ -183,7 +183,7 @@ AssocEntry* LookupAssocEntryByKeyCopy(const AssocArrayValue& array, const ValueR
     return LookupAssocEntry(array, ResolvedCopy(key, kIndirectMask));
 }
 
-AssocEntry* LookupAssocEntryByNumber(const AssocArrayValue& array, int32_t key) {
+AssocEntry* LookupAssocEntryByNumber(const AssocArrayValue& array, std::int32_t key) {
     return FindAssocEntry(array, NumberKey{key});
 }
 
@@ -219,7 +219,7 @@ AssocEntry* GetOrAddAssocEntryByKeyCopy(AssocArrayValue& array, const ValueRecor
     return GetOrAddAssocEntry(array, ResolvedCopy(key, kIndirectMask));
 }
 
-AssocEntry* GetOrAddAssocEntryByNumber(AssocArrayValue& array, int32_t key) {
+AssocEntry* GetOrAddAssocEntryByNumber(AssocArrayValue& array, std::int32_t key) {
     return GetOrAdd(array, NumberKey{key});
 }
 
@@ -227,7 +227,7 @@ AssocEntry* GetOrAddAssocEntryByName(AssocArrayValue& array, const CountedString
     return WithKey(key, [&](const TextKey& normal) { return GetOrAdd(array, normal); });
 }
 
-void SetAssocItemByNumber(AssocArrayValue& array, int32_t key, ValueRecord& value) {
+void SetAssocItemByNumber(AssocArrayValue& array, std::int32_t key, ValueRecord& value) {
     SetItem(array, NumberKey{key}, value);
 }
 
@@ -243,7 +243,7 @@ bool RemoveAssocEntryByKeyCopy(AssocArrayValue& array, const ValueRecord& key) {
     return RemoveAssocEntry(array, ResolvedCopy(key, kIndirectMask));
 }
 
-bool RemoveAssocEntryByNumber(AssocArrayValue& array, int32_t key) {
+bool RemoveAssocEntryByNumber(AssocArrayValue& array, std::int32_t key) {
     return Remove(array, NumberKey{key});
 }
 
@@ -256,7 +256,7 @@ bool RemoveAssocEntryByFoldedText(AssocArrayValue& array, std::wstring_view fold
 }
 
 void RenumberAssocEntries(AssocArrayValue& array) noexcept {
-    int32_t number = GetOptionBase();
+    std::int32_t number = GetOptionBase();
     for (AssocEntry* entry = array.first; entry; entry = entry->next) {
         entry->keyWord = number++;
         entry->hasTextKey = false;
@@ -288,19 +288,19 @@ void CopyAssocArray(AssocArrayValue& target, const AssocArrayValue& source) {
     target = std::exchange(copy, {});
 }
 
-void ReserveAssocEntries(AssocArrayValue& array, uint32_t count, ValueAllocator allocator) {
+void ReserveAssocEntries(AssocArrayValue& array, std::uint32_t count, ValueAllocator allocator) {
     if (count <= (array.index ? array.index->Capacity() : 0)) return;
     if (count > kMaxBlockSize / sizeof(AssocEntry)) ThrowOutOfMemory();
-    const uint32_t buckets =
+    const std::uint32_t buckets =
         std::bit_ceil(std::max(count, AssocIndex::kMinCapacity)) * AssocIndex::kBucketsPerEntry;
     void* block = allocator.AllocateBytes(sizeof(AssocIndex) + buckets * sizeof(AssocEntry*));
     BlockPool* pool = array.index ? array.index->pool : nullptr;
     if (allocator.GivesOwnership()) FreeBytes(array.index);
-    array.index = new (block) AssocIndex{static_cast<uint32_t>(std::countr_zero(buckets)), pool};
+    array.index = new (block) AssocIndex{static_cast<std::uint32_t>(std::countr_zero(buckets)), pool};
     array.index->Refile(array.first);
 }
 
-AssocEntry* AddLoadedAssocEntryByNumber(AssocArrayValue& array, int32_t key, ValueAllocator allocator) {
+AssocEntry* AddLoadedAssocEntryByNumber(AssocArrayValue& array, std::int32_t key, ValueAllocator allocator) {
     return Append(array, key, nullptr, allocator);
 }
 

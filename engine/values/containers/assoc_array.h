@@ -22,9 +22,9 @@ struct AssocEntry {
     AssocEntry* next;  ///< In insertion order.
     AssocEntry* previous;
     AssocEntry* nextInBucket;
-    int32_t keyWord;  ///< An integer key, or the hash of a text key.
+    std::int32_t keyWord;  ///< An integer key, or the hash of a text key.
     bool hasTextKey;
-    uint8_t sizeClass;  ///< In the array's pool, if the block came from there.
+    std::uint8_t sizeClass;  ///< In the array's pool, if the block came from there.
 
     /// Null for an integer key.
     const CountedString* KeyText() const {
@@ -47,7 +47,7 @@ inline void InitEmptyAssocValue(ValueRecord& value) {
 
 /// What the index files a text key under. It is not HashName, which gives "key1" to "key99999" only a few
 /// thousand different values.
-enum class AssocKeyHash : int32_t {};
+enum class AssocKeyHash : std::int32_t {};
 AssocKeyHash HashAssocKey(std::wstring_view folded);
 
 // Lookup: null when there is no such key. The ResolvingKey forms resolve an indirect key in place, the
@@ -56,7 +56,7 @@ AssocKeyHash HashAssocKey(std::wstring_view folded);
 AssocEntry* LookupAssocEntry(const AssocArrayValue& array, const ValueRecord& key);
 AssocEntry* LookupAssocEntryResolvingKey(const AssocArrayValue& array, ValueRecord& key);
 AssocEntry* LookupAssocEntryByKeyCopy(const AssocArrayValue& array, const ValueRecord& key);
-AssocEntry* LookupAssocEntryByNumber(const AssocArrayValue& array, int32_t key);
+AssocEntry* LookupAssocEntryByNumber(const AssocArrayValue& array, std::int32_t key);
 AssocEntry* LookupAssocEntryByCountedText(const AssocArrayValue& array, const CountedString* key);
 AssocEntry* LookupAssocEntryByText(const AssocArrayValue& array, std::wstring_view key);
 /// For a caller that has the hash already; the key is folded here.
@@ -72,19 +72,19 @@ AssocEntry* FindAssocEntryByFoldedKey(const AssocArrayValue& array, std::wstring
 AssocEntry* GetOrAddAssocEntry(AssocArrayValue& array, const ValueRecord& key);
 AssocEntry* GetOrAddAssocEntryResolvingKey(AssocArrayValue& array, ValueRecord& key);
 AssocEntry* GetOrAddAssocEntryByKeyCopy(AssocArrayValue& array, const ValueRecord& key);
-AssocEntry* GetOrAddAssocEntryByNumber(AssocArrayValue& array, int32_t key);
+AssocEntry* GetOrAddAssocEntryByNumber(AssocArrayValue& array, std::int32_t key);
 AssocEntry* GetOrAddAssocEntryByName(AssocArrayValue& array, const CountedString* key);
 
 // The entry takes over what `value` owns and duplicates what it borrows.
 
-void SetAssocItemByNumber(AssocArrayValue& array, int32_t key, ValueRecord& value);
+void SetAssocItemByNumber(AssocArrayValue& array, std::int32_t key, ValueRecord& value);
 void SetAssocItemByName(AssocArrayValue& array, const CountedString* key, ValueRecord& value);
 
 // False when there is no such key.
 
 bool RemoveAssocEntry(AssocArrayValue& array, const ValueRecord& key);
 bool RemoveAssocEntryByKeyCopy(AssocArrayValue& array, const ValueRecord& key);
-bool RemoveAssocEntryByNumber(AssocArrayValue& array, int32_t key);
+bool RemoveAssocEntryByNumber(AssocArrayValue& array, std::int32_t key);
 bool RemoveAssocEntryByText(AssocArrayValue& array, const CountedString* key);
 bool RemoveAssocEntryByFoldedText(AssocArrayValue& array, std::wstring_view folded, AssocKeyHash hash);
 
@@ -102,10 +102,10 @@ void CopyAssocArray(AssocArrayValue& target, const AssocArrayValue& source);
 // in an arena must never be changed otherwise, nor freed.
 
 /// Sizes the index for `count` entries at once. Without it the index grows as they are added.
-void ReserveAssocEntries(AssocArrayValue& array, uint32_t count, ValueAllocator allocator);
+void ReserveAssocEntries(AssocArrayValue& array, std::uint32_t count, ValueAllocator allocator);
 
 /// Adds a nil entry even if the key is there already; the new entry then hides the old one from lookups.
-AssocEntry* AddLoadedAssocEntryByNumber(AssocArrayValue& array, int32_t key, ValueAllocator allocator);
+AssocEntry* AddLoadedAssocEntryByNumber(AssocArrayValue& array, std::int32_t key, ValueAllocator allocator);
 AssocEntry* AddLoadedAssocEntryByName(AssocArrayValue& array, const CountedString* key,
                                       ValueAllocator allocator);
 

@@ -14,15 +14,15 @@ struct ValueRecord;
 
 struct ArrayValue {
     TypeDescriptor* shape;  ///< The array's own copy, with its bounds and its element type.
-    uint32_t count;         ///< The product of the dimension counts.
+    std::uint32_t count;    ///< The product of the dimension counts.
     ValueRecord* elements;  ///< Row-major.
-    uint32_t spare;         ///< Room for further elements, kept by an array that has been resized.
+    std::uint32_t spare;    ///< Room for further elements, kept by an array that has been resized.
 };
 
 struct AssocArrayValue {
     AssocEntry* first;  ///< The entries, in the order in which they were added.
     AssocEntry* last;
-    uint32_t count;
+    std::uint32_t count;
     AssocIndex* index;
 };
 

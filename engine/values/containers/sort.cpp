@@ -14,8 +14,8 @@ namespace engine {
 namespace {
 
 /// Shrinks by 10/13. Going on from 11 rather than from 9 or 10 leaves fewer values out of place at the end.
-uint32_t NextGap(uint32_t gap) {
-    const auto next = static_cast<uint32_t>(uint64_t{gap} * 10 / 13);
+std::uint32_t NextGap(std::uint32_t gap) {
+    const auto next = static_cast<std::uint32_t>(std::uint64_t{gap} * 10 / 13);
     return next == 9 || next == 10 ? 11 : std::max(next, 1u);
 }
 
@@ -31,8 +31,8 @@ public:
     CombSort(SortJob& job, SortOrder order) : job_(job), order_(order) {}
 
     /// Puts two values in order. True when they changed places.
-    bool Order(uint32_t first, uint32_t second) {
-        const int32_t verdict = Compare(first, second);
+    bool Order(std::uint32_t first, std::uint32_t second) {
+        const std::int32_t verdict = Compare(first, second);
         if (order_ == SortOrder::Ascending ? verdict <= 0 : verdict >= 0) return false;
 
         // The whole records change places, so that a typed element stays a declared variable.
@@ -47,7 +47,7 @@ public:
 
 private:
     /// The arguments own their values, since the procedure may change the collection while it uses them.
-    int32_t Compare(uint32_t first, uint32_t second) {
+    std::int32_t Compare(std::uint32_t first, std::uint32_t second) {
         CArgFrame arguments(2, 2);
         DuplicateValue(arguments[0], ValueAt(job_.Collection(), first));
         DuplicateValue(arguments[1], ValueAt(job_.Collection(), second));
@@ -56,7 +56,7 @@ private:
         return ValueAsInt32(result);
     }
 
-    ValueRecord& ValueAt(ValueRecord& collection, uint32_t position) const {
+    ValueRecord& ValueAt(ValueRecord& collection, std::uint32_t position) const {
         if (collection.Is(TypeCode::Array) && position < ArrayOf(collection).count) {
             return GetArrayElement(ArrayOf(collection), position);
         }
@@ -69,7 +69,7 @@ private:
 
     SortJob& job_;
     const SortOrder order_;
-    const int32_t firstKey_ = GetOptionBase();
+    const std::int32_t firstKey_ = GetOptionBase();
 };
 
 }  // namespace
@@ -88,14 +88,14 @@ void SortArrayValue(SortJob& job, SortOrder order) {
     CombSortValues(job, array.count, order);
 }
 
-void CombSortValues(SortJob& job, uint32_t count, SortOrder order) {
+void CombSortValues(SortJob& job, std::uint32_t count, SortOrder order) {
     CombSort sort(job, order);
-    uint32_t gap = count;
+    std::uint32_t gap = count;
     bool swapped;
     do {
         gap = NextGap(gap);
         swapped = false;
-        for (uint32_t first = 0; first + gap < count; ++first) swapped |= sort.Order(first, first + gap);
+        for (std::uint32_t first = 0; first + gap < count; ++first) swapped |= sort.Order(first, first + gap);
     } while (swapped || gap > 1);
 }
 

@@ -35,6 +35,6 @@ void SortCollectionValue(SortJob& job, SortOrder order);
 void SortArrayValue(SortJob& job, SortOrder order);
 
 /// Sorts the first `count` values: the elements of an array, or the entries of a renumbered associative one.
-void CombSortValues(SortJob& job, uint32_t count, SortOrder order);
+void CombSortValues(SortJob& job, std::uint32_t count, SortOrder order);
 
 }  // namespace engine

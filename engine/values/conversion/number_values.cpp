@@ -26,7 +26,7 @@ bool RespectsBound(int margin, bool inclusive) {
 }  // namespace
 
 void StoreDecimal(ValueRecord& value, const DecimalValue& record) {
-    const size_t size = record.Size();
+    const std::size_t size = record.Size();
     const bool fitsInline = size <= ValueRecord::kInlineDecimalSize;
     void* const storage = fitsInline ? value.InlineDecimalBytes() : AllocBytes(size);
     std::memmove(storage, &record, size);

@@ -42,20 +42,20 @@ void ConvertValueToDecimalInPlace(ValueRecord& value, int precision = 0, int sca
 
 // The ranges that a built-in member allows for an argument.
 
-inline constexpr uint32_t kRangeIncludesLow = 1;
-inline constexpr uint32_t kRangeIncludesHigh = 2;
-inline constexpr uint32_t kRangeHasLow = 4;
-inline constexpr uint32_t kRangeHasHigh = 8;
+inline constexpr std::uint32_t kRangeIncludesLow = 1;
+inline constexpr std::uint32_t kRangeIncludesHigh = 2;
+inline constexpr std::uint32_t kRangeHasLow = 4;
+inline constexpr std::uint32_t kRangeHasHigh = 8;
 
 /// Both bounds always apply.
 struct CurrencyRange {
-    uint32_t flags;
+    std::uint32_t flags;
     CurrencyValue low;
     CurrencyValue high;
 };
 
 struct DecimalRange {
-    uint32_t flags;
+    std::uint32_t flags;
     DecimalValue low;
     DecimalValue high;
 };

@@ -14,7 +14,7 @@
 
 namespace engine {
 
-constexpr std::size_t kArenaAlignment = 4;
+inline constexpr std::size_t kArenaAlignment = 4;
 
 constexpr std::size_t RoundUpToWord(std::size_t bytes) {
     return (bytes + kArenaAlignment - 1) & ~(kArenaAlignment - 1);

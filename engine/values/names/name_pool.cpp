@@ -11,7 +11,7 @@
 namespace engine {
 namespace {
 
-constexpr size_t kGrowthStep = 16;
+constexpr std::size_t kGrowthStep = 16;
 
 NameEntry* NewEntry(Arena& arena, const NameKey& key) {
     CountedString* folded = ArenaAllocCountedText(arena, key.folded.size() + 1);
@@ -25,11 +25,11 @@ NameKey NameEntry::Key() const {
     return {hash, folded->View()};
 }
 
-size_t NameList::KeyHash::operator()(const NameKey& key) const {
+std::size_t NameList::KeyHash::operator()(const NameKey& key) const {
     return std::hash<std::wstring_view>{}(key.folded);
 }
 
-std::optional<uint32_t> NameList::Find(const NameKey& key) const {
+std::optional<std::uint32_t> NameList::Find(const NameKey& key) const {
     const auto found = positions_.find(key);
     if (found == positions_.end()) return std::nullopt;
     return found->second;
@@ -42,10 +42,10 @@ void NameList::Add(NameEntry* name) {
     undo.Dismiss();
 }
 
-std::vector<uint32_t> NameList::InNameOrder() const {
-    std::vector<uint32_t> order(Count());
+std::vector<std::uint32_t> NameList::InNameOrder() const {
+    std::vector<std::uint32_t> order(Count());
     std::iota(order.begin(), order.end(), 0);
-    std::ranges::sort(order, {}, [&](uint32_t position) { return At(position)->Key(); });
+    std::ranges::sort(order, {}, [&](std::uint32_t position) { return At(position)->Key(); });
     return order;
 }
 

@@ -19,18 +19,18 @@ namespace engine {
 
 /// What tells one name from another.
 struct NameKey {
-    uint32_t hash;             ///< HashName of the folded text.
+    std::uint32_t hash;        ///< HashName of the folded text.
     std::wstring_view folded;  ///< Without a NUL.
 
     bool operator==(const NameKey&) const = default;
     constexpr std::strong_ordering operator<=>(const NameKey& other) const {
-        const auto byHash = static_cast<int32_t>(hash) <=> static_cast<int32_t>(other.hash);
+        const auto byHash = static_cast<std::int32_t>(hash) <=> static_cast<std::int32_t>(other.hash);
         return byHash != 0 ? byHash : folded <=> other.folded;
     }
 };
 
 struct NameEntry {
-    uint32_t hash;
+    std::uint32_t hash;
     const CountedString* spelling;  ///< As first written; null for a name only ever given folded.
     const CountedString* folded;
 
@@ -40,15 +40,15 @@ struct NameEntry {
 /// Distinct names, numbered from 0 in the order in which they were added.
 class NameList {
 public:
-    uint32_t Count() const { return static_cast<uint32_t>(names_.size()); }
-    NameEntry* At(uint32_t position) const { return names_[position]; }
-    std::optional<uint32_t> Find(const NameKey& key) const;
+    std::uint32_t Count() const { return static_cast<std::uint32_t>(names_.size()); }
+    NameEntry* At(std::uint32_t position) const { return names_[position]; }
+    std::optional<std::uint32_t> Find(const NameKey& key) const;
 
     /// Adds a name that is not in the list. Changes nothing when memory runs out.
     void Add(NameEntry* name);
 
     /// Every position, in the order of the names.
-    std::vector<uint32_t> InNameOrder() const;
+    std::vector<std::uint32_t> InNameOrder() const;
 
     /// Gives back the room kept for further names.
     void Trim() { names_.shrink_to_fit(); }
@@ -58,11 +58,11 @@ public:
 
 private:
     struct KeyHash {
-        size_t operator()(const NameKey& key) const;
+        std::size_t operator()(const NameKey& key) const;
     };
 
     std::vector<NameEntry*> names_;
-    std::unordered_map<NameKey, uint32_t, KeyHash> positions_;
+    std::unordered_map<NameKey, std::uint32_t, KeyHash> positions_;
 };
 
 class NamePool : public NameList {};

@@ -12,7 +12,7 @@
 
 namespace engine {
 
-constexpr int32_t kNoSlot = -1;
+inline constexpr std::int32_t kNoSlot = -1;
 
 template <class Member>
 struct SlotTable {
@@ -25,11 +25,11 @@ struct SlotTable {
     std::vector<Slot> slots;
     Member* chain = nullptr;  ///< The first of the module's own members, which link to each other.
 
-    uint32_t Count() const { return names.Count(); }
+    std::uint32_t Count() const { return names.Count(); }
 
     /// Null for an empty slot and for an index that is no slot's.
-    Member* MemberAt(int32_t index) const {
-        return static_cast<uint32_t>(index) < Count() ? slots[index].member : nullptr;
+    Member* MemberAt(std::int32_t index) const {
+        return static_cast<std::uint32_t>(index) < Count() ? slots[index].member : nullptr;
     }
 
     /// Gives back the room kept for further members.
@@ -43,16 +43,16 @@ struct SlotTable {
 
 /// The index of a name's slot, or kNoSlot.
 template <class Member>
-int32_t FindSlotIndex(const SlotTable<Member>& table, const NameKey& key) {
+std::int32_t FindSlotIndex(const SlotTable<Member>& table, const NameKey& key) {
     const auto position = table.names.Find(key);
-    return position ? static_cast<int32_t>(*position) : kNoSlot;
+    return position ? static_cast<std::int32_t>(*position) : kNoSlot;
 }
 
 /// The empty place for the member of that name, valid until another name is added; null when the name
 /// already has a member.
 template <class Member>
 Member** AddSlotName(SlotTable<Member>& table, NameEntry* name, const SlotTable<Member>* owner = nullptr) {
-    const uint32_t index = table.names.Find(name->Key()).value_or(table.Count());
+    const std::uint32_t index = table.names.Find(name->Key()).value_or(table.Count());
     if (index == table.Count()) {
         table.slots.resize(index + 1);
         table.names.Add(name);
@@ -77,7 +77,7 @@ template <class Member>
 void MergeSlotTable(SlotTable<Member>& target, Arena& arena, NamePool& pool,
                     const SlotTable<Member>& source) {
     try {
-        for (const uint32_t index : source.names.InNameOrder()) {
+        for (const std::uint32_t index : source.names.InNameOrder()) {
             const auto slot = source.slots[index];
             if (!slot.member) continue;
             const NameEntry* name = source.names.At(index);

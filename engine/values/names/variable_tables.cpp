@@ -25,7 +25,7 @@ public:
         return known;
     }
 
-    NameNode MakeNode(NamePool& pool, Arena& arena, uint32_t position) const {
+    NameNode MakeNode(NamePool& pool, Arena& arena, std::uint32_t position) const {
         NameNode node{InternName(pool, arena, Key(), text_), position | indexBits_, nullptr};
         if (descriptor_) {
             void* storage = ArenaAlloc(arena, TypeDescriptorSize(descriptor_));
@@ -38,12 +38,12 @@ private:
     const CountedString* text_;
     FoldedName name_;
     const TypeDescriptor* descriptor_ = nullptr;
-    uint32_t indexBits_ = 0;
+    std::uint32_t indexBits_ = 0;
 };
 
 /// The link in a chain's tree that holds the name's node, or the empty one where it belongs.
 NameChainNode*& LinkFor(NameChainNode*& root, const NameKey& key) {
-    size_t path = std::hash<std::wstring_view>{}(key.folded);
+    std::size_t path = std::hash<std::wstring_view>{}(key.folded);
     NameChainNode** link = &root;
     for (; *link && (*link)->name->Key() != key; path = std::rotr(path, 1)) {
         link = &(*link)->branches[path & 1];
@@ -102,7 +102,7 @@ void SortedNameTable::Add(NameNode* node) {
 std::vector<NameNode*> SortedNameTable::InNameOrder() const {
     std::vector<NameNode*> ordered;
     ordered.reserve(Count());
-    for (const uint32_t position : names_.InNameOrder()) ordered.push_back(nodes_[position]);
+    for (const std::uint32_t position : names_.InNameOrder()) ordered.push_back(nodes_[position]);
     return ordered;
 }
 

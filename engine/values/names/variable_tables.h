@@ -16,14 +16,14 @@ struct TypeDescriptor;
 
 struct NameNode {
     /// Marks, in `index`, a variable that was entered by a declaration rather than by its use.
-    static constexpr uint32_t kDeclaredBit = 0x80000000;
+    static constexpr std::uint32_t kDeclaredBit = 0x80000000;
 
     NameEntry* name;
-    uint32_t index;
+    std::uint32_t index;
     const TypeDescriptor* descriptor;  ///< Null for an untyped variable.
 
     /// The variable's number: 0 for the first that was added.
-    uint32_t Position() const { return index & ~kDeclaredBit; }
+    std::uint32_t Position() const { return index & ~kDeclaredBit; }
     bool IsDeclared() const { return (index & kDeclaredBit) != 0; }
 };
 
@@ -36,7 +36,7 @@ struct NameChainNode : NameNode {
 };
 
 /// The number of variables in a chain.
-inline uint32_t ChainLength(const NameChainNode* head) {
+inline std::uint32_t ChainLength(const NameChainNode* head) {
     return head ? head->Position() + 1 : 0;
 }
 
@@ -54,8 +54,8 @@ NameChainNode* FindOrAddChainVariable(NameChainNode*& head, NamePool& pool, Aren
 
 class SortedNameTable {
 public:
-    uint32_t Count() const { return names_.Count(); }
-    NameNode* At(uint32_t position) const { return nodes_[position]; }
+    std::uint32_t Count() const { return names_.Count(); }
+    NameNode* At(std::uint32_t position) const { return nodes_[position]; }
     /// Null when the table has no such name.
     NameNode* Find(const NameKey& key) const;
 

@@ -11,29 +11,29 @@
 namespace engine {
 namespace {
 
-constexpr uint64_t kScale = kCurrencyScale;
+constexpr std::uint64_t kScale = kCurrencyScale;
 constexpr int kMaxWholeDigits = 15;
 
 bool SignsDiffer(CurrencyValue a, CurrencyValue b) {
     return (a < 0) != (b < 0);
 }
 
-uint64_t RoundToWhole(uint64_t units) {
+std::uint64_t RoundToWhole(std::uint64_t units) {
     return (units + kScale / 2) / kScale;
 }
 
 /// numerator / denominator in currency units, rounded, for a numerator below the denominator. The
 /// product with the scale can need 77 bits, so it is built bit by bit and reduced on the way.
-uint64_t FractionInUnits(uint64_t numerator, uint64_t denominator) {
-    uint64_t units = 0;
-    uint64_t remainder = 0;
-    const auto accumulate = [&](uint64_t addend) {
+std::uint64_t FractionInUnits(std::uint64_t numerator, std::uint64_t denominator) {
+    std::uint64_t units = 0;
+    std::uint64_t remainder = 0;
+    const auto accumulate = [&](std::uint64_t addend) {
         remainder += addend;
         if (remainder < denominator) return;
         remainder -= denominator;
         ++units;
     };
-    for (uint64_t bit = std::bit_floor(kScale); bit != 0; bit >>= 1) {
+    for (std::uint64_t bit = std::bit_floor(kScale); bit != 0; bit >>= 1) {
         units *= 2;
         accumulate(remainder);
         if (kScale & bit) accumulate(numerator);
@@ -42,7 +42,7 @@ uint64_t FractionInUnits(uint64_t numerator, uint64_t denominator) {
 }
 
 /// Stores whole + units / 10000 with its sign.
-NumericStatus StoreAmount(CurrencyValue& out, bool negative, uint64_t whole, uint64_t units) {
+NumericStatus StoreAmount(CurrencyValue& out, bool negative, std::uint64_t whole, std::uint64_t units) {
     if (!MultiplyAdd(whole, kScale, units)) return FailWith(NumericCode::Overflow);
     return StoreSigned(out, negative, whole);
 }
@@ -70,19 +70,19 @@ NumericStatus CurrencySubtract(CurrencyValue& out, CurrencyValue a, CurrencyValu
 }
 
 NumericStatus CurrencyMultiply(CurrencyValue& out, CurrencyValue a, CurrencyValue b) {
-    const uint64_t x = MagnitudeOf(a);
-    const uint64_t y = MagnitudeOf(b);
-    const uint64_t yFraction = y % kScale;
-    const uint64_t byFraction = x / kScale * yFraction + RoundToWhole(x % kScale * yFraction);
-    uint64_t product = x;
+    const std::uint64_t x = MagnitudeOf(a);
+    const std::uint64_t y = MagnitudeOf(b);
+    const std::uint64_t yFraction = y % kScale;
+    const std::uint64_t byFraction = x / kScale * yFraction + RoundToWhole(x % kScale * yFraction);
+    std::uint64_t product = x;
     if (!MultiplyAdd(product, y / kScale, byFraction)) return FailWith(NumericCode::Overflow);
     return StoreSigned(out, SignsDiffer(a, b), product);
 }
 
 NumericStatus CurrencyDivide(CurrencyValue& out, CurrencyValue a, CurrencyValue b) {
     if (b == 0) return FailWith(NumericCode::DivisionByZero);
-    const uint64_t x = MagnitudeOf(a);
-    const uint64_t y = MagnitudeOf(b);
+    const std::uint64_t x = MagnitudeOf(a);
+    const std::uint64_t y = MagnitudeOf(b);
     return StoreAmount(out, SignsDiffer(a, b), x / y, FractionInUnits(x % y, y));
 }
 
@@ -116,8 +116,8 @@ NumericStatus Real8ToCurrency(CurrencyValue& out, double value) {
     return NumericStatus::Done;
 }
 
-int32_t CurrencyToInt32(CurrencyValue amount) {
-    int32_t whole = 0;
+std::int32_t CurrencyToInt32(CurrencyValue amount) {
+    std::int32_t whole = 0;
     if (Failed(StoreSigned(whole, amount < 0, RoundToWhole(MagnitudeOf(amount))))) {
         RaiseRuntimeError(amount > 0 ? EngineError::Overflow : EngineError::Underflow);
     }
@@ -128,7 +128,7 @@ int CurrencyToText(wchar_t* out, CurrencyValue amount) {
     wchar_t text[kCurrencyTextSize];
     wchar_t* const end = std::end(text);
     wchar_t* first = end;
-    uint64_t rest = MagnitudeOf(amount);
+    std::uint64_t rest = MagnitudeOf(amount);
     for (int place = 0; place < kCurrencyPlaces; ++place, rest /= 10) {
         if (rest % 10 != 0 || first != end) *--first = static_cast<wchar_t>(L'0' + rest % 10);
     }
@@ -145,9 +145,9 @@ NumericStatus ParseCurrencyText(CurrencyValue& out, const wchar_t* text) {
     const bool negative = *text == L'-';
     if (negative || *text == L'+') ++text;
 
-    uint64_t whole = 0;
-    uint64_t units = 0;
-    uint64_t placeValue = kScale;
+    std::uint64_t whole = 0;
+    std::uint64_t units = 0;
+    std::uint64_t placeValue = kScale;
     int wholeDigits = 0;
     bool inFraction = false;
     for (; *text != L'\0'; ++text) {

@@ -11,13 +11,13 @@
 namespace engine {
 
 /// The amount times kCurrencyScale.
-using CurrencyValue = int64_t;
+using CurrencyValue = std::int64_t;
 
 inline constexpr int kCurrencyPlaces = 4;
 inline constexpr CurrencyValue kCurrencyScale = 10000;
 
 /// Units that the longest text, "-922337203685477.5808", needs with its terminator.
-inline constexpr size_t kCurrencyTextSize = 22;
+inline constexpr std::size_t kCurrencyTextSize = 22;
 
 NumericStatus CurrencyAdd(CurrencyValue& out, CurrencyValue a, CurrencyValue b);
 NumericStatus CurrencySubtract(CurrencyValue& out, CurrencyValue a, CurrencyValue b);
@@ -34,7 +34,7 @@ NumericStatus CurrencyModulo(CurrencyValue& out, CurrencyValue a, CurrencyValue 
 NumericStatus CurrencyLn(CurrencyValue& out, CurrencyValue a);
 NumericStatus CurrencyPower(CurrencyValue& out, CurrencyValue a, CurrencyValue b);
 
-constexpr CurrencyValue Int32ToCurrency(int32_t value) {
+constexpr CurrencyValue Int32ToCurrency(std::int32_t value) {
     return value * kCurrencyScale;
 }
 
@@ -42,7 +42,7 @@ constexpr CurrencyValue Int32ToCurrency(int32_t value) {
 NumericStatus Real8ToCurrency(CurrencyValue& out, double value);
 
 /// Raises overflow above the 32-bit range and underflow below it.
-int32_t CurrencyToInt32(CurrencyValue amount);
+std::int32_t CurrencyToInt32(CurrencyValue amount);
 
 constexpr double CurrencyToReal8(CurrencyValue amount) {
     return static_cast<double>(amount) * 0.0001;

@@ -19,19 +19,19 @@ namespace engine {
 struct DecimalValue {
     static constexpr int kBase = 100;
     static constexpr int kMaxDigitBytes = 20;
-    static constexpr size_t kHeaderSize = 2;
-    static constexpr uint8_t kNegativeBit = 0x80;
-    static constexpr uint8_t kCountMask = 0x7F;
+    static constexpr std::size_t kHeaderSize = 2;
+    static constexpr std::uint8_t kNegativeBit = 0x80;
+    static constexpr std::uint8_t kCountMask = 0x7F;
 
-    int8_t exponent;
-    uint8_t signAndCount;
-    uint8_t digits[kMaxDigitBytes];
+    std::int8_t exponent;
+    std::uint8_t signAndCount;
+    std::uint8_t digits[kMaxDigitBytes];
 
     constexpr int Count() const { return signAndCount & kCountMask; }
     constexpr bool IsNegative() const { return (signAndCount & kNegativeBit) != 0; }
 
     /// The bytes in use, which is what is stored and serialised.
-    constexpr size_t Size() const { return kHeaderSize + Count(); }
+    constexpr std::size_t Size() const { return kHeaderSize + Count(); }
 
     /// The digit count without trailing zero digits.
     constexpr int SignificantCount() const {
@@ -54,7 +54,7 @@ inline constexpr int kMinDecimalScale = -84;
 inline constexpr int kDecimalTextSize = 47;
 
 /// The length byte and the longest sortable form.
-inline constexpr size_t kSortableDecimalSize = 22;
+inline constexpr std::size_t kSortableDecimalSize = 22;
 
 inline void CopyDecimal(DecimalValue& out, const DecimalValue& source) {
     std::memmove(&out, &source, source.Size());
@@ -67,7 +67,7 @@ NumericStatus ApplyPrecisionScale(DecimalValue& record, int precision, int scale
 
 // Conversions. Those into a decimal end with ApplyPrecisionScale.
 
-NumericStatus Int32ToDecimal(DecimalValue& out, int32_t value, int precision = 0, int scale = 0);
+NumericStatus Int32ToDecimal(DecimalValue& out, std::int32_t value, int precision = 0, int scale = 0);
 
 /// Takes 15 significant digits. An infinity or NaN is an overflow.
 NumericStatus Real8ToDecimal(DecimalValue& out, double value, int precision = 0, int scale = 0);
@@ -79,7 +79,7 @@ NumericStatus CurrencyToDecimal(DecimalValue& out, CurrencyValue amount, int pre
 NumericStatus TextToDecimal(DecimalValue& out, const wchar_t* text, int precision = 0, int scale = 0);
 
 /// Rounds when asked to, else truncates toward zero.
-NumericStatus DecimalToInt32(const DecimalValue& record, int32_t& out, bool round);
+NumericStatus DecimalToInt32(const DecimalValue& record, std::int32_t& out, bool round);
 
 /// Takes the first 18 digits. Never fails.
 double DecimalToReal8(const DecimalValue& record);
@@ -103,8 +103,8 @@ int DecimalToFittingText(const DecimalValue& record, wchar_t* out, int size);
 
 /// Writes a length byte and then a form whose byte-wise order is the order of the numbers, into
 /// kSortableDecimalSize bytes.
-NumericStatus DecimalToSortableBytes(uint8_t* out, const DecimalValue& record, int precision, int scale);
-NumericStatus DecimalFromSortableBytes(DecimalValue& out, const uint8_t* bytes);
+NumericStatus DecimalToSortableBytes(std::uint8_t* out, const DecimalValue& record, int precision, int scale);
+NumericStatus DecimalFromSortableBytes(DecimalValue& out, const std::uint8_t* bytes);
 
 // Arithmetic. A result of more than 38 digits is rounded (Inexact), one below 10^-128 becomes zero
 // (Underflow), and one from 10^126 up is an overflow.

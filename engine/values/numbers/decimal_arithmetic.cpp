@@ -16,13 +16,13 @@ constexpr int kBase = DecimalValue::kBase;
 constexpr int kMaxDigitBytes = DecimalValue::kMaxDigitBytes;
 
 /// A whole number in base 100, most significant digit first. The operands of one call are equally long.
-using DigitString = std::span<uint8_t>;
-using ConstDigitString = std::span<const uint8_t>;
+using DigitString = std::span<std::uint8_t>;
+using ConstDigitString = std::span<const std::uint8_t>;
 
 /// out = digits * factor + addend, which must fit.
 void MultiplyDigitsBySmall(DigitString out, ConstDigitString digits, unsigned factor, unsigned addend = 0) {
     unsigned carry = addend;
-    for (size_t index = digits.size(); index-- > 0;) {
+    for (std::size_t index = digits.size(); index-- > 0;) {
         carry += digits[index] * factor;
         out[index] = carry % kBase;
         carry /= kBase;
@@ -35,15 +35,15 @@ int CompareDigitStrings(ConstDigitString a, ConstDigitString b) {
 
 void SubtractDigitStrings(DigitString minuend, ConstDigitString subtrahend) {
     int borrow = 0;
-    for (size_t index = minuend.size(); index-- > 0;) {
+    for (std::size_t index = minuend.size(); index-- > 0;) {
         const int digit = minuend[index] - subtrahend[index] - borrow;
         borrow = digit < 0;
-        minuend[index] = static_cast<uint8_t>(digit + borrow * kBase);
+        minuend[index] = static_cast<std::uint8_t>(digit + borrow * kBase);
     }
 }
 
 bool IsZero(ConstDigitString digits) {
-    return std::ranges::all_of(digits, [](uint8_t digit) { return digit == 0; });
+    return std::ranges::all_of(digits, [](std::uint8_t digit) { return digit == 0; });
 }
 
 int CompareMagnitudes(const WideDecimal& a, const WideDecimal& b) {
@@ -72,7 +72,7 @@ NumericStatus AddSigned(DecimalValue& out, WideDecimal larger, WideDecimal small
     for (int place = lastPlace; place <= sum.exponent; ++place) {
         const int digit = larger.DigitAt(place) + direction * smaller.DigitAt(place) + carry;
         carry = digit < 0 ? -1 : digit >= kBase;
-        sum.digits[sum.exponent - place] = static_cast<uint8_t>(digit - carry * kBase);
+        sum.digits[sum.exponent - place] = static_cast<std::uint8_t>(digit - carry * kBase);
     }
     return sum.Finish(out, smaller.LastPlace() < horizon);
 }
@@ -129,7 +129,7 @@ public:
     }
 
 private:
-    using Digits = std::array<uint8_t, kMaxDigitBytes + 1>;
+    using Digits = std::array<std::uint8_t, kMaxDigitBytes + 1>;
 
     DigitString Used(Digits& digits) const { return DigitString(digits).first(width_); }
 
@@ -138,7 +138,7 @@ private:
 
     void BringDown() {
         std::copy_n(remainder_.begin() + 1, width_ - 1, remainder_.begin());
-        remainder_[width_ - 1] = static_cast<uint8_t>(dividend_.DigitAt(nextPlace_--));
+        remainder_[width_ - 1] = static_cast<std::uint8_t>(dividend_.DigitAt(nextPlace_--));
     }
 
     int NextDigit() {
@@ -203,7 +203,7 @@ NumericStatus DecimalSubtract(DecimalValue& out, const DecimalValue& a, const De
 NumericStatus DecimalMultiply(DecimalValue& out, const DecimalValue& a, const DecimalValue& b) {
     const WideDecimal x = WideDecimal::Of(a);
     const WideDecimal y = WideDecimal::Of(b);
-    std::array<uint32_t, WideDecimal::kCapacity> columns{};  // The first only receives a carry.
+    std::array<std::uint32_t, WideDecimal::kCapacity> columns{};  // The first only receives a carry.
     for (int i = 0; i < x.count; ++i) {
         for (int j = 0; j < y.count; ++j) columns[i + j + 1] += x.digits[i] * y.digits[j];
     }
@@ -212,7 +212,7 @@ NumericStatus DecimalMultiply(DecimalValue& out, const DecimalValue& a, const De
     product.negative = x.negative != y.negative;
     product.exponent = x.exponent + y.exponent + 1;
     product.count = x.count + y.count;
-    uint32_t carry = 0;
+    std::uint32_t carry = 0;
     for (int index = product.count; index-- > 0;) {
         carry += columns[index];
         product.digits[index] = carry % kBase;
@@ -249,11 +249,11 @@ NumericStatus DecimalSqrt(DecimalValue& out, const DecimalValue& a) {
     const WideDecimal operand = WideDecimal::Of(a);
     if (operand.negative) return FailWith(NumericCode::NegativeRoot);
 
-    using Digits = std::array<uint8_t, kMaxDigitBytes + 2>;
+    using Digits = std::array<std::uint8_t, kMaxDigitBytes + 2>;
     Digits root{};
     Digits remainder{};
     char rootDigits[kMaxDecimalPrecision + 1];
-    size_t count = 0;
+    std::size_t count = 0;
     int place = operand.exponent;
     const auto isExact = [&] { return place < operand.LastPlace() && IsZero(remainder); };
     while (count < sizeof rootDigits && !isExact()) {

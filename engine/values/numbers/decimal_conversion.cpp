@@ -18,7 +18,7 @@ constexpr int kRealPrecision = 15;
 constexpr int kRealDigitBytes = 9;
 
 /// The decimal count * 100^place.
-void StoreScaledInteger(DecimalValue& out, int64_t count, int place) {
+void StoreScaledInteger(DecimalValue& out, std::int64_t count, int place) {
     constexpr int kInt64DigitBytes = 10;
     WideDecimal number;
     number.negative = count < 0;
@@ -26,7 +26,8 @@ void StoreScaledInteger(DecimalValue& out, int64_t count, int place) {
     number.exponent = place + kInt64DigitBytes - 1;
     std::fill_n(number.digits.begin(), kInt64DigitBytes, 0);
     int index = kInt64DigitBytes;
-    for (uint64_t rest = MagnitudeOf(count); rest != 0; rest /= kBase) number.digits[--index] = rest % kBase;
+    for (std::uint64_t rest = MagnitudeOf(count); rest != 0; rest /= kBase)
+        number.digits[--index] = rest % kBase;
     number.Trim();
     number.Store(out);
 }
@@ -35,7 +36,7 @@ void StoreScaledInteger(DecimalValue& out, int64_t count, int place) {
 template <typename Integer>
 NumericStatus LoadScaledInteger(const DecimalValue& record, Integer& out, int place, bool round) {
     const WideDecimal number = WideDecimal::Of(record);
-    uint64_t magnitude = 0;
+    std::uint64_t magnitude = 0;
     bool fits = true;
     for (int at = number.exponent; fits && at >= place; --at) {
         fits = MultiplyAdd(magnitude, kBase, number.DigitAt(at));
@@ -81,7 +82,7 @@ NumericStatus ApplyPrecisionScale(DecimalValue& record, int precision, int scale
     return NumericStatus::Done;
 }
 
-NumericStatus Int32ToDecimal(DecimalValue& out, int32_t value, int precision, int scale) {
+NumericStatus Int32ToDecimal(DecimalValue& out, std::int32_t value, int precision, int scale) {
     StoreScaledInteger(out, value, 0);
     return FitConvertedDecimal(NumericStatus::Done, out, precision, scale);
 }
@@ -98,7 +99,7 @@ NumericStatus CurrencyToDecimal(DecimalValue& out, CurrencyValue amount, int pre
     return ApplyPrecisionScale(out, precision, scale);
 }
 
-NumericStatus DecimalToInt32(const DecimalValue& record, int32_t& out, bool round) {
+NumericStatus DecimalToInt32(const DecimalValue& record, std::int32_t& out, bool round) {
     return LoadScaledInteger(record, out, 0, round);
 }
 

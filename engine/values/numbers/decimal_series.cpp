@@ -10,7 +10,7 @@ namespace {
 constexpr const wchar_t* kLnTen = L"2.3025850929940456840179914546843642038";
 
 struct KnownLogarithm {
-    uint8_t hundredths;
+    std::uint8_t hundredths;
     const wchar_t* logarithm;
 };
 

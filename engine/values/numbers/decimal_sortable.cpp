@@ -23,15 +23,16 @@ constexpr SortableCoding kNegativeCoding{62, 101, -1};
 
 }  // namespace
 
-NumericStatus DecimalToSortableBytes(uint8_t* out, const DecimalValue& record, int precision, int scale) {
+NumericStatus DecimalToSortableBytes(std::uint8_t* out, const DecimalValue& record, int precision,
+                                     int scale) {
     DecimalValue fitted;
     CopyDecimal(fitted, record);
     if (Failed(ApplyPrecisionScale(fitted, precision, scale))) return NumericStatus::Failed;
 
     const WideDecimal number = WideDecimal::Of(fitted);
     const SortableCoding& coding = number.negative ? kNegativeCoding : kPositiveCoding;
-    uint8_t length = 0;
-    const auto put = [&](int byte) { out[++length] = static_cast<uint8_t>(byte); };
+    std::uint8_t length = 0;
+    const auto put = [&](int byte) { out[++length] = static_cast<std::uint8_t>(byte); };
     put(number.IsZero() ? kZeroByte : coding.exponentOrigin + coding.direction * number.exponent);
     for (int index = 0; index < number.count; ++index) {
         put(coding.digitOrigin + coding.direction * number.digits[index]);
@@ -41,7 +42,7 @@ NumericStatus DecimalToSortableBytes(uint8_t* out, const DecimalValue& record, i
     return NumericStatus::Done;
 }
 
-NumericStatus DecimalFromSortableBytes(DecimalValue& out, const uint8_t* bytes) {
+NumericStatus DecimalFromSortableBytes(DecimalValue& out, const std::uint8_t* bytes) {
     int last = bytes[0];
     if (last < 1 || last > 1 + DecimalValue::kMaxDigitBytes) return FailWith(NumericCode::BadNotation);
 

@@ -10,7 +10,7 @@
 namespace engine {
 namespace {
 
-constexpr size_t kMaxTextLength = 99;
+constexpr std::size_t kMaxTextLength = 99;
 
 /// Beyond this an exponent is out of range whatever digits go with it.
 constexpr int kExponentCeiling = 10000;
@@ -47,14 +47,14 @@ bool ParseExponent(std::wstring_view text, int& exponent) {
 NumericStatus ParseDecimal(DecimalValue& out, std::wstring_view text) {
     if (text.size() > kMaxTextLength) return FailWith(NumericCode::TextTooLong);
     const bool negative = TakeSign(text);
-    const size_t marker = text.find_first_of(L"eE");
+    const std::size_t marker = text.find_first_of(L"eE");
     int pointPosition = 0;
     if (marker != text.npos && !ParseExponent(text.substr(marker + 1), pointPosition)) {
         return FailWith(NumericCode::BadNotation);
     }
 
     char digits[kMaxTextLength];
-    size_t count = 0;
+    std::size_t count = 0;
     bool inFraction = false;
     for (const wchar_t character : text.substr(0, marker)) {
         if (character == L'.' && !inFraction) {
@@ -68,7 +68,7 @@ NumericStatus ParseDecimal(DecimalValue& out, std::wstring_view text) {
             --pointPosition;
         }
     }
-    const size_t kept = std::min<size_t>(count, kMaxDecimalPrecision);
+    const std::size_t kept = std::min<std::size_t>(count, kMaxDecimalPrecision);
     return WideDecimal::OfDecimalDigits(negative, {digits, kept}, pointPosition).Finish(out, kept < count);
 }
 

@@ -9,14 +9,14 @@
 
 namespace engine {
 
-constexpr uint64_t MagnitudeOf(int64_t value) {
-    return value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+constexpr std::uint64_t MagnitudeOf(std::int64_t value) {
+    return value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
 }
 
 /// Puts sign and magnitude together again; an overflow when Integer cannot hold the number.
 template <typename Integer>
-NumericStatus StoreSigned(Integer& out, bool negative, uint64_t magnitude) {
-    const uint64_t limit =
+NumericStatus StoreSigned(Integer& out, bool negative, std::uint64_t magnitude) {
+    const std::uint64_t limit =
         MagnitudeOf(negative ? std::numeric_limits<Integer>::min() : std::numeric_limits<Integer>::max());
     if (magnitude > limit) return FailWith(NumericCode::Overflow);
     out = static_cast<Integer>(negative ? 0 - magnitude : magnitude);
@@ -24,7 +24,7 @@ NumericStatus StoreSigned(Integer& out, bool negative, uint64_t magnitude) {
 }
 
 /// value = value * factor + addend. False when that leaves 64 bits.
-inline bool MultiplyAdd(uint64_t& value, uint64_t factor, uint64_t addend) {
+inline bool MultiplyAdd(std::uint64_t& value, std::uint64_t factor, std::uint64_t addend) {
     return !__builtin_mul_overflow(value, factor, &value) && !__builtin_add_overflow(value, addend, &value);
 }
 

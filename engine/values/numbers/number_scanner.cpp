@@ -13,7 +13,7 @@ namespace {
 enum CharClass { kDigit, kPoint, kLetterE, kPlus, kMinus, kOther, kCharClassCount };
 
 /// What to do with a character. An action that consumes it is also the state for the next one.
-enum class Action : uint8_t {
+enum class Action : std::uint8_t {
     Start,
     Plus,
     Minus,
@@ -133,12 +133,12 @@ private:
     bool TryConcludeInteger() {
         const int length = count_ == 0 ? 0 : PointPosition();
         if (length < count_ || length > kMaxInt32Digits) return false;
-        int64_t magnitude = 0;
+        std::int64_t magnitude = 0;
         for (int at = 0; at < length; ++at)
             magnitude = magnitude * 10 + (at < count_ ? digits_[at] - '0' : 0);
-        if (!std::in_range<int32_t>(magnitude)) return false;
+        if (!std::in_range<std::int32_t>(magnitude)) return false;
         result_.kind = NumberKind::Integer;
-        result_.integer = static_cast<int32_t>(magnitude);
+        result_.integer = static_cast<std::int32_t>(magnitude);
         return true;
     }
 
@@ -165,7 +165,7 @@ private:
     }
 
     // The number is 0.Digits() * 10^PointPosition().
-    std::string_view Digits() const { return {digits_, static_cast<size_t>(count_)}; }
+    std::string_view Digits() const { return {digits_, static_cast<std::size_t>(count_)}; }
     int PointPosition() const { return writtenPoint_ + exponent_; }
 
     const bool decimalMode_;

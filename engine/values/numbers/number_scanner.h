@@ -10,14 +10,14 @@
 
 namespace engine {
 
-enum class NumberKind : int32_t { Integer = 1, Real = 2, Decimal = 4, NotANumber = 5, Error = 6 };
+enum class NumberKind : std::int32_t { Integer = 1, Real = 2, Decimal = 4, NotANumber = 5, Error = 6 };
 
 /// What a scan found. Of the last four fields only the one that `kind` names counts.
 struct NumberScanState {
     NumberKind kind = NumberKind::NotANumber;
-    uint32_t used = 0;      ///< Characters consumed.
-    bool negative = false;  ///< The text began with "-".
-    int32_t integer = 0;
+    std::uint32_t used = 0;  ///< Characters consumed.
+    bool negative = false;   ///< The text began with "-".
+    std::int32_t integer = 0;
     double real = 0;
     DecimalValue decimal{};
     EngineError error = EngineError::None;  ///< Of a faulty number; the scanner does not raise it.

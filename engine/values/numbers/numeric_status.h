@@ -9,9 +9,9 @@
 
 namespace engine {
 
-enum class NumericStatus : int32_t { Failed = -1, Done = 0, Warning = 1 };
+enum class NumericStatus : std::int32_t { Failed = -1, Done = 0, Warning = 1 };
 
-enum class NumericCode : uint32_t {
+enum class NumericCode : std::uint32_t {
     None = 0,
     BadNotation = 1,
     Overflow = 2,

@@ -91,8 +91,8 @@ bool WideDecimal::RoundTo(int kept) {
 }
 
 void WideDecimal::Store(DecimalValue& out) const {
-    out.exponent = static_cast<int8_t>(exponent);
-    out.signAndCount = static_cast<uint8_t>(count | (negative ? DecimalValue::kNegativeBit : 0));
+    out.exponent = static_cast<std::int8_t>(exponent);
+    out.signAndCount = static_cast<std::uint8_t>(count | (negative ? DecimalValue::kNegativeBit : 0));
     std::copy_n(digits.begin(), count, out.digits);
 }
 

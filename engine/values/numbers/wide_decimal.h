@@ -18,7 +18,7 @@ struct WideDecimal {
     bool negative = false;
     int exponent = 0;
     int count = 0;
-    std::array<uint8_t, kCapacity> digits;
+    std::array<std::uint8_t, kCapacity> digits;
 
     /// A record, without leading or trailing zero digits.
     static WideDecimal Of(const DecimalValue& record);
@@ -40,7 +40,7 @@ struct WideDecimal {
     /// The count of decimal digits before the point; negative below 0.1.
     int PointPosition() const { return 2 * exponent + (digits[0] < 10 ? 1 : 2); }
 
-    void Append(int digit) { digits[count++] = static_cast<uint8_t>(digit); }
+    void Append(int digit) { digits[count++] = static_cast<std::uint8_t>(digit); }
 
     /// Writes two characters for each digit byte into `buffer` and answers them.
     std::string_view Spell(char* buffer) const;

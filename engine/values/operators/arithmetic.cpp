@@ -20,15 +20,15 @@ struct WholeDivision {
     DecimalPrimitive decimal;
     CurrencyPrimitive currency;
     double (*real)(double, double);
-    int32_t (*integer)(int32_t, int32_t);
+    std::int32_t (*integer)(std::int32_t, std::int32_t);
 };
 
 constexpr WholeDivision kIntDivide{DecimalIntDivide, CurrencyIntDivide,
                                    [](double a, double b) { return std::trunc(a / b); },
-                                   [](int32_t a, int32_t b) { return IntDivideInt32(a, b); }};
+                                   [](std::int32_t a, std::int32_t b) { return IntDivideInt32(a, b); }};
 constexpr WholeDivision kModulo{DecimalModulo, CurrencyModulo,
                                 [](double a, double b) { return std::fmod(a, b); },
-                                [](int32_t a, int32_t b) { return ModuloInt32(a, b); }};
+                                [](std::int32_t a, std::int32_t b) { return ModuloInt32(a, b); }};
 
 void ApplyWholeDivision(const WholeDivision& division, ValueRecord& left, ValueRecord& right) {
     ConvertValueToNumberInPlace(left);

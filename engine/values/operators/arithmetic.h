@@ -24,7 +24,7 @@ constexpr Number Combine(Number a, Number b) {
 
 /// False when the result is no 32-bit integer; a quotient never counts as one.
 template <ArithmeticOperator Op>
-[[gnu::always_inline]] inline bool TryCombineInt32(int32_t a, int32_t b, int32_t& result) {
+[[gnu::always_inline]] inline bool TryCombineInt32(std::int32_t a, std::int32_t b, std::int32_t& result) {
     if constexpr (Op == ArithmeticOperator::Add) return !__builtin_add_overflow(a, b, &result);
     if constexpr (Op == ArithmeticOperator::Subtract) return !__builtin_sub_overflow(a, b, &result);
     if constexpr (Op == ArithmeticOperator::Multiply) return !__builtin_mul_overflow(a, b, &result);
@@ -33,8 +33,8 @@ template <ArithmeticOperator Op>
 
 /// Overwrites `out` with the integer result, or with the real nearest to it.
 template <ArithmeticOperator Op>
-[[gnu::always_inline]] inline void CombineInt32(ValueRecord& out, int32_t a, int32_t b) {
-    if (int32_t result; TryCombineInt32<Op>(a, b, result)) [[likely]] {
+[[gnu::always_inline]] inline void CombineInt32(ValueRecord& out, std::int32_t a, std::int32_t b) {
+    if (std::int32_t result; TryCombineInt32<Op>(a, b, result)) [[likely]] {
         out.SetInt32(result);
     } else {
         out.SetReal8(Combine<Op, double>(a, b));
@@ -42,19 +42,19 @@ template <ArithmeticOperator Op>
 }
 
 /// Raises for the divisors on which the processor would trap.
-[[gnu::always_inline]] inline void CheckInt32Division(int32_t a, int32_t b) {
+[[gnu::always_inline]] inline void CheckInt32Division(std::int32_t a, std::int32_t b) {
     if (b > 0) [[likely]]
         return;
     if (b == 0) RaiseRuntimeError(EngineError::DivisionByZero);
-    if (b == -1 && a == std::numeric_limits<int32_t>::min()) RaiseRuntimeError(EngineError::Overflow);
+    if (b == -1 && a == std::numeric_limits<std::int32_t>::min()) RaiseRuntimeError(EngineError::Overflow);
 }
 
-[[gnu::always_inline]] inline int32_t IntDivideInt32(int32_t a, int32_t b) {
+[[gnu::always_inline]] inline std::int32_t IntDivideInt32(std::int32_t a, std::int32_t b) {
     CheckInt32Division(a, b);
     return a / b;
 }
 
-[[gnu::always_inline]] inline int32_t ModuloInt32(int32_t a, int32_t b) {
+[[gnu::always_inline]] inline std::int32_t ModuloInt32(std::int32_t a, std::int32_t b) {
     CheckInt32Division(a, b);
     return a % b;
 }

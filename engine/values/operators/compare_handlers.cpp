@@ -29,8 +29,8 @@ int TruthAgainst(const ValueRecord& value, const ValueRecord& other) {
 }
 
 /// Converts copies of both operands in place and compares those.
-int32_t CompareConvertedCopies(void (*convert)(ValueRecord&), const ValueRecord& left,
-                               const ValueRecord& right) {
+std::int32_t CompareConvertedCopies(void (*convert)(ValueRecord&), const ValueRecord& left,
+                                    const ValueRecord& right) {
     ValueHolder a, b;
     CopyValue(a, left);
     CopyValue(b, right);
@@ -39,91 +39,91 @@ int32_t CompareConvertedCopies(void (*convert)(ValueRecord&), const ValueRecord&
     return DispatchCompare(a, b);
 }
 
-std::pair<uint32_t, uint32_t> ChronologicalKey(const ValueRecord& value) {
+std::pair<std::uint32_t, std::uint32_t> ChronologicalKey(const ValueRecord& value) {
     const DateTimeValue moment = ValueToDateTime(value);
     return {moment.date.Word(), moment.time.Word()};
 }
 
 }  // namespace
 
-int32_t AsTruths(ValueRecord& left, ValueRecord& right) {
+std::int32_t AsTruths(ValueRecord& left, ValueRecord& right) {
     return OrderOf(TruthAgainst(left, right), TruthAgainst(right, left));
 }
 
-int32_t AsMixedTruths(ValueRecord& left, ValueRecord& right) {
+std::int32_t AsMixedTruths(ValueRecord& left, ValueRecord& right) {
     RefuseIfStrict();
     return AsTruths(left, right);
 }
 
-int32_t AsIntegers(ValueRecord& left, ValueRecord& right) {
+std::int32_t AsIntegers(ValueRecord& left, ValueRecord& right) {
     return OrderOf(ValueAsInt32(left), ValueAsInt32(right));
 }
 
-int32_t AsReals(ValueRecord& left, ValueRecord& right) {
+std::int32_t AsReals(ValueRecord& left, ValueRecord& right) {
     return CompareRealsApprox(ValueAsReal8(left), ValueAsReal8(right));
 }
 
-int32_t AsCurrency(ValueRecord& left, ValueRecord& right) {
+std::int32_t AsCurrency(ValueRecord& left, ValueRecord& right) {
     return OrderOf(ValueAsCurrency(left), ValueAsCurrency(right));
 }
 
-int32_t AsDecimals(ValueRecord& left, ValueRecord& right) {
+std::int32_t AsDecimals(ValueRecord& left, ValueRecord& right) {
     DecimalValue a, b;
     ValueAsDecimal(left, a);
     ValueAsDecimal(right, b);
     return CompareDecimals(a, b);
 }
 
-int32_t AsNumbers(ValueRecord& left, ValueRecord& right) {
+std::int32_t AsNumbers(ValueRecord& left, ValueRecord& right) {
     return CompareConvertedCopies(ConvertValueToNumberInPlace, left, right);
 }
 
-int32_t AsMixedNumbers(ValueRecord& left, ValueRecord& right) {
+std::int32_t AsMixedNumbers(ValueRecord& left, ValueRecord& right) {
     RefuseIfStrict();
     return AsNumbers(left, right);
 }
 
-int32_t AsMoments(ValueRecord& left, ValueRecord& right) {
+std::int32_t AsMoments(ValueRecord& left, ValueRecord& right) {
     return OrderOf(ChronologicalKey(left), ChronologicalKey(right));
 }
 
-int32_t AsParsedMoments(ValueRecord& left, ValueRecord& right) {
+std::int32_t AsParsedMoments(ValueRecord& left, ValueRecord& right) {
     RefuseIfStrict();
     return CompareConvertedCopies(CoerceDateOperand, left, right);
 }
 
-int32_t AsIntervals(ValueRecord& left, ValueRecord& right) {
+std::int32_t AsIntervals(ValueRecord& left, ValueRecord& right) {
     return OrderOf(IntervalToHundredths(ValueToInterval(left)), IntervalToHundredths(ValueToInterval(right)));
 }
 
-int32_t AsParsedIntervals(ValueRecord& left, ValueRecord& right) {
+std::int32_t AsParsedIntervals(ValueRecord& left, ValueRecord& right) {
     RefuseIfStrict();
     return AsIntervals(left, right);
 }
 
-int32_t AsStrings(ValueRecord& left, ValueRecord& right) {
+std::int32_t AsStrings(ValueRecord& left, ValueRecord& right) {
     const CountedString& a = *left.string;
     const CountedString& b = *right.string;
-    if (const uint32_t mode = GetComparisonMode(); mode != kOptionCompareBinary) {
+    if (const std::uint32_t mode = GetComparisonMode(); mode != kOptionCompareBinary) {
         return OrderOf(syslayer::CompareTextByMode(a.Units(), b.Units(), mode), 0);
     }
     const int difference = syslayer::CompareWideChars(a.Units(), b.Units(), std::min(a.count, b.count));
     return difference != 0 ? OrderOf(difference, 0) : OrderOf(a.count, b.count);
 }
 
-int32_t AsBinaries(ValueRecord& left, ValueRecord& right) {
+std::int32_t AsBinaries(ValueRecord& left, ValueRecord& right) {
     const BinaryPayload a = left.binary;
     const BinaryPayload b = right.binary;
     if (a.length != b.length || a.length == 0) return OrderOf(a.length, b.length);
     return OrderOf(std::memcmp(a.bytes, b.bytes, a.length), 0);
 }
 
-int32_t Resolving(ValueRecord& left, ValueRecord& right) {
+std::int32_t Resolving(ValueRecord& left, ValueRecord& right) {
     ResolveOperands(left, right);
     return DispatchCompare(left, right);
 }
 
-int32_t Mismatch(ValueRecord&, ValueRecord&) {
+std::int32_t Mismatch(ValueRecord&, ValueRecord&) {
     RaiseRuntimeError(EngineError::TypeMismatch);
 }
 

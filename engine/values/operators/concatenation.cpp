@@ -26,7 +26,7 @@ void AppendText(ValueRecord& string, const ValueRecord& tail) {
     }
     if (text.block->IsEmpty() && !string.type.BorrowsPayload()) return;
 
-    const uint64_t count = uint64_t{string.string->count} + text.block->Length();
+    const std::uint64_t count = std::uint64_t{string.string->count} + text.block->Length();
     CountedString* joined;
     if (string.type.OwnsPayload()) {
         const bool isOwnText = text.block == string.string;
@@ -46,8 +46,8 @@ void ConcatenateBytes(ValueRecord& left, const ValueRecord& right) {
     ViewValueBytes(right, tail, asAnsi);
     if (tail.length == 0 && left.Is(TypeCode::Binary)) return MakeValueOwned(left);
 
-    const uint32_t headLength = head.length;
-    std::ranges::copy(tail.View(), head.Resize(uint64_t{headLength} + tail.length) + headLength);
+    const std::uint32_t headLength = head.length;
+    std::ranges::copy(tail.View(), head.Resize(std::uint64_t{headLength} + tail.length) + headLength);
     ClearValue(left);
     MoveByteHolderToValue(left, head);
 }

@@ -8,14 +8,14 @@
 namespace engine {
 namespace {
 
-void ReplaceWithInt32(ValueRecord& value, int32_t number) {
+void ReplaceWithInt32(ValueRecord& value, std::int32_t number) {
     ReleaseValueIfOwned(value);
     value.SetInt32(number);
 }
 
 template <class Operation>
 void ApplyBitwise(Operation operation, ValueRecord& left, const ValueRecord& right) {
-    const int32_t first = ValueAsInt32(left);
+    const std::int32_t first = ValueAsInt32(left);
     ReplaceWithInt32(left, operation(first, ValueAsInt32(right)));
 }
 

@@ -30,7 +30,7 @@ bool HasIdentity(const ValueRecord& value) {
 }
 
 bool IsEqualValue(const ValueRecord& sought, const ValueRecord& item) {
-    if (int32_t order; TryPlainCompare(sought, item, order)) return order == 0;
+    if (std::int32_t order; TryPlainCompare(sought, item, order)) return order == 0;
     return !HasIdentity(item) && CompareResolvedCopies(sought, item) == 0;
 }
 
@@ -59,7 +59,7 @@ bool ItemsContain(NextItem next, const ValueRecord& sought, Matcher matches) {
 
 bool ArrayContains(const ArrayValue& array, const ValueRecord& sought, Matcher matches) {
     const std::span<const ValueRecord> elements = ElementsOf(array);
-    size_t index = 0;
+    std::size_t index = 0;
     return ItemsContain([&] { return index < elements.size() ? &elements[index++] : nullptr; }, sought,
                         matches);
 }

@@ -62,12 +62,12 @@ struct Arithmetic {
 
     static void AsCurrency(ValueRecord& left, ValueRecord& right) {
         constexpr std::array kPrimitives{CurrencyAdd, CurrencySubtract, CurrencyMultiply, CurrencyDivide};
-        ApplyAsCurrency(kPrimitives[static_cast<size_t>(Op)], left, right);
+        ApplyAsCurrency(kPrimitives[static_cast<std::size_t>(Op)], left, right);
     }
 
     static void AsDecimals(ValueRecord& left, ValueRecord& right) {
         constexpr std::array kPrimitives{DecimalAdd, DecimalSubtract, DecimalMultiply, DecimalDivide};
-        ApplyAsDecimal(kPrimitives[static_cast<size_t>(Op)], left, right);
+        ApplyAsDecimal(kPrimitives[static_cast<std::size_t>(Op)], left, right);
     }
 };
 
@@ -116,8 +116,8 @@ constexpr CompareHandler ChooseComparison(TypePair pair) {
 template <class Handler>
 constexpr std::array<Handler, kTypePairCount> BuildPage(Handler (*choose)(TypePair)) {
     std::array<Handler, kTypePairCount> page{};
-    for (uint32_t left = 0; left < kTypeCodeCount; ++left) {
-        for (uint32_t right = 0; right < kTypeCodeCount; ++right) {
+    for (std::uint32_t left = 0; left < kTypeCodeCount; ++left) {
+        for (std::uint32_t right = 0; right < kTypeCodeCount; ++right) {
             page[PairIndex({left}, {right})] =
                 choose({static_cast<TypeCode>(left), static_cast<TypeCode>(right)});
         }

@@ -19,7 +19,7 @@ inline constexpr std::size_t kArithmeticOperatorCount = 4;
 inline constexpr std::size_t kTypePairCount = kTypeCodeCount * kTypeCodeCount;
 
 /// Answers -1, 0 or 1.
-using CompareHandler = int32_t (*)(ValueRecord& left, ValueRecord& right);
+using CompareHandler = std::int32_t (*)(ValueRecord& left, ValueRecord& right);
 using ArithmeticHandler = void (*)(ValueRecord& left, ValueRecord& right);
 
 using ComparePage = std::array<CompareHandler, kTypePairCount>;
@@ -40,7 +40,7 @@ constexpr std::size_t PairIndex(TypeWord left, TypeWord right) {
     return (right.bits * kTypeCodeCount | left.bits) % kTypePairCount;
 }
 
-inline int32_t DispatchCompare(ValueRecord& left, ValueRecord& right) {
+inline std::int32_t DispatchCompare(ValueRecord& left, ValueRecord& right) {
     return operatorTables.compare[PairIndex(left.type, right.type)](left, right);
 }
 

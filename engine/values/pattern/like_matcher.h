@@ -14,21 +14,23 @@
 namespace engine {
 
 struct LikeMatch {
-    uint32_t start;
-    uint32_t end;
+    std::uint32_t start;
+    std::uint32_t end;
 };
 
 /// The leftmost match that starts at `from` or later. A star takes as little as it can, except that a final
 /// one takes the rest of the subject.
 std::optional<LikeMatch> FindLikeForward(const CLikePattern& pattern, std::wstring_view subject,
-                                         uint32_t from);
+                                         std::uint32_t from);
 /// The rightmost match that starts at `from` or earlier.
 std::optional<LikeMatch> FindLikeBackward(const CLikePattern& pattern, std::wstring_view subject,
-                                          uint32_t from);
+                                          std::uint32_t from);
 
 /// The position behind the next visible character; none at the end of the subject.
-std::optional<uint32_t> StepLikeForward(std::wstring_view subject, uint32_t position, LikeOptions options);
+std::optional<std::uint32_t> StepLikeForward(std::wstring_view subject, std::uint32_t position,
+                                             LikeOptions options);
 /// The position of the previous visible character; none at the start.
-std::optional<uint32_t> StepLikeBackward(std::wstring_view subject, uint32_t position, LikeOptions options);
+std::optional<std::uint32_t> StepLikeBackward(std::wstring_view subject, std::uint32_t position,
+                                              LikeOptions options);
 
 }  // namespace engine

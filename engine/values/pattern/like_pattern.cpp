@@ -18,7 +18,7 @@ struct Item {
 };
 
 /// Reads what follows a backslash.
-Item ReadEscape(std::wstring_view text, size_t& position) {
+Item ReadEscape(std::wstring_view text, std::size_t& position) {
     const wchar_t unit = position < text.size() ? text[position] : 0;
     Item item;
     if (unit == L'n') {
@@ -34,7 +34,7 @@ Item ReadEscape(std::wstring_view text, size_t& position) {
     return item;
 }
 
-Item ReadItem(std::wstring_view text, size_t& position) {
+Item ReadItem(std::wstring_view text, std::size_t& position) {
     const wchar_t unit = text[position++];
     switch (unit) {
         case L'*': return {StarRun, unit};
@@ -47,19 +47,19 @@ Item ReadItem(std::wstring_view text, size_t& position) {
 }
 
 /// Hiragana have no half-width form: they stay what they are, and only their mark is taken off.
-uint32_t SeparateHiraganaMark(wchar_t hiragana) {
-    const uint32_t half = ToHalfWidthChar(HiraganaToKatakana(hiragana));
+std::uint32_t SeparateHiraganaMark(wchar_t hiragana) {
+    const std::uint32_t half = ToHalfWidthChar(HiraganaToKatakana(hiragana));
     return PackUnits(KatakanaToHiragana(ToFullWidthChar(FirstUnit(half))), SecondUnit(half));
 }
 
 /// A shorter move than the one allowed is always safe, so the table holds bytes.
-uint8_t SaturatedShift(size_t shift) {
-    return static_cast<uint8_t>(std::min<size_t>(shift, UINT8_MAX));
+std::uint8_t SaturatedShift(std::size_t shift) {
+    return static_cast<std::uint8_t>(std::min<std::size_t>(shift, UINT8_MAX));
 }
 
 }  // namespace
 
-uint32_t FoldForLike(wchar_t unit, LikeOptions options) {
+std::uint32_t FoldForLike(wchar_t unit, LikeOptions options) {
     if (options & kLikeIgnoreCase) unit = FullWidthToUpper(ToUpperChar(unit));
     if (IsAsciiChar(unit)) return unit;
     if (options & kLikeIgnoreKana) unit = HiraganaToKatakana(unit);
@@ -78,7 +78,7 @@ void CLikePattern::CompileLikePattern(LikeOptions options) {
     segments_.clear();
     options_ = options;
 
-    for (size_t position = 0; position < text.size();) {
+    for (std::size_t position = 0; position < text.size();) {
         const Item item = ReadItem(text, position);
         if (!IsInvisibleToLike(item.unit, options)) AddItem(item.kind, item.unit);
     }
@@ -92,7 +92,7 @@ void CLikePattern::AddItem(SegmentKind kind, wchar_t unit) {
         ++segment.count;
         return;
     }
-    const uint32_t folded = FoldForLike(unit, options_);
+    const std::uint32_t folded = FoldForLike(unit, options_);
     units_ += FirstUnit(folded);
     if (SecondUnit(folded) != 0) units_ += SecondUnit(folded);
     segment.count = units_.size() - segment.firstUnit;
@@ -107,13 +107,13 @@ void CLikePattern::BuildSkipTable() {
     literal->kind = FirstLiteral;
 
     const std::wstring_view units = Units(*literal);
-    const size_t length = units.size();
+    const std::size_t length = units.size();
     skipTable_.forward.fill(SaturatedShift(length + 1));
     skipTable_.backward = skipTable_.forward;
     // Nearer occurrences come later and win.
-    for (size_t shift = length; shift > 0; --shift) {
-        skipTable_.forward[static_cast<uint8_t>(units[length - shift])] = SaturatedShift(shift);
-        skipTable_.backward[static_cast<uint8_t>(units[shift - 1])] = SaturatedShift(shift);
+    for (std::size_t shift = length; shift > 0; --shift) {
+        skipTable_.forward[static_cast<std::uint8_t>(units[length - shift])] = SaturatedShift(shift);
+        skipTable_.backward[static_cast<std::uint8_t>(units[shift - 1])] = SaturatedShift(shift);
     }
 }
 

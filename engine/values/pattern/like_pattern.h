@@ -19,7 +19,7 @@
 namespace engine {
 
 /// The options of a search. The first three are also the engine's comparison mode.
-using LikeOptions = uint32_t;
+using LikeOptions = std::uint32_t;
 inline constexpr LikeOptions kLikeIgnoreCase = 1;
 inline constexpr LikeOptions kLikeIgnoreWidth = 2;
 inline constexpr LikeOptions kLikeIgnoreKana = 4;
@@ -32,9 +32,9 @@ constexpr bool IsInvisibleToLike(wchar_t unit, LikeOptions options) {
 
 /// The form in which a character is compared. Ignoring width takes a voiced kana apart: its mark comes as a
 /// second unit, in the high half.
-uint32_t FoldForLike(wchar_t unit, LikeOptions options);
+std::uint32_t FoldForLike(wchar_t unit, LikeOptions options);
 
-enum class SegmentKind : uint8_t {
+enum class SegmentKind : std::uint8_t {
     Literal,
     FirstLiteral,  ///< The literal that the skip table describes.
     StarRun,
@@ -46,14 +46,14 @@ enum class SegmentKind : uint8_t {
 
 struct LikeSegment {
     SegmentKind kind;
-    uint32_t firstUnit;  ///< Of a literal, among the pattern's folded units.
-    uint32_t count;      ///< The folded units of a literal, the items of a run.
+    std::uint32_t firstUnit;  ///< Of a literal, among the pattern's folded units.
+    std::uint32_t count;      ///< The folded units of a literal, the items of a run.
 };
 
 /// How far a window that failed may move, by the low byte of the folded character just beyond it.
 struct LikeSkipTable {
-    std::array<uint8_t, 256> forward;
-    std::array<uint8_t, 256> backward;
+    std::array<std::uint8_t, 256> forward;
+    std::array<std::uint8_t, 256> backward;
 };
 
 class CLikePattern {

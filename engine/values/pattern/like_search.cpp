@@ -11,7 +11,7 @@ using enum LikeFailure;
 
 CountedString* Splice(std::wstring_view before, std::wstring_view middle, std::wstring_view after) {
     CountedString* const text =
-        AllocCountedString(uint64_t{1} + before.size() + middle.size() + after.size());
+        AllocCountedString(std::uint64_t{1} + before.size() + middle.size() + after.size());
     wchar_t* end = text->Units();
     for (const std::wstring_view piece : {before, middle, after}) end = std::ranges::copy(piece, end).out;
     *end = 0;
@@ -51,10 +51,10 @@ void CLikeSearch::SetSubjectText(std::wstring_view text) {
     cursor_.subject = text;
 }
 
-bool CLikeSearch::SetStartPosition(int32_t position) {
+bool CLikeSearch::SetStartPosition(std::int32_t position) {
     if (!Require(cursor_.subject.has_value(), NoSubject)) return false;
-    const uint32_t length = cursor_.subject->size();
-    const uint32_t start = position == kEndOfSubject ? length : static_cast<uint32_t>(position);
+    const std::uint32_t length = cursor_.subject->size();
+    const std::uint32_t start = position == kEndOfSubject ? length : static_cast<std::uint32_t>(position);
     if (!Require(start <= length, PositionOutOfRange)) return false;
     cursor_.position = start;
     return true;
@@ -81,7 +81,7 @@ bool CLikeSearch::IsAtLastMatch() const {
 LikeResult CLikeSearch::SearchNext() {
     if (IsAtLastMatch()) {
         const auto step = direction_ == LikeDirection::Forward ? StepLikeForward : StepLikeBackward;
-        const std::optional<uint32_t> next = step(*cursor_.subject, cursor_.position, options_);
+        const std::optional<std::uint32_t> next = step(*cursor_.subject, cursor_.position, options_);
         if (!next) {
             cursor_.match.reset();
             return LikeResult::NotFound;
@@ -91,12 +91,12 @@ LikeResult CLikeSearch::SearchNext() {
     return Search();
 }
 
-int32_t CLikeSearch::MatchPosition() {
+std::int32_t CLikeSearch::MatchPosition() {
     if (!Require(cursor_.match.has_value(), NoMatch)) return kNoMatchPosition;
-    return static_cast<int32_t>(cursor_.match->start);
+    return static_cast<std::int32_t>(cursor_.match->start);
 }
 
-uint32_t CLikeSearch::MatchLength() {
+std::uint32_t CLikeSearch::MatchLength() {
     if (!Require(cursor_.match.has_value(), NoMatch)) return 0;
     return cursor_.match->end - cursor_.match->start;
 }
@@ -110,7 +110,7 @@ bool CLikeSearch::GetReplacement(CStrHolder& holder) {
     return Require(replacement_ != nullptr, NoReplacement);
 }
 
-uint32_t CLikeSearch::CopyReplacement(wchar_t* buffer, uint32_t capacity) {
+std::uint32_t CLikeSearch::CopyReplacement(wchar_t* buffer, std::uint32_t capacity) {
     if (capacity > 0) *buffer = 0;
     if (!Require(replacement_ != nullptr, NoReplacement) || replacement_->count > capacity) return 0;
     std::copy_n(replacement_->Units(), replacement_->count, buffer);
@@ -133,7 +133,7 @@ bool CLikeSearch::Replace() {
     // A backward search keeps its place, unless the text has shrunk past it.
     cursor_.position = direction_ == LikeDirection::Forward
                            ? match.end
-                           : std::min<uint32_t>(cursor_.position, cursor_.subject->size());
+                           : std::min<std::uint32_t>(cursor_.position, cursor_.subject->size());
     return true;
 }
 

@@ -18,7 +18,7 @@ namespace engine {
 class CStrHolder;
 
 /// Raised as engine error 215 + code.
-enum class LikeFailure : int32_t {
+enum class LikeFailure : std::int32_t {
     None = 0,
     NoSubject = 1,
     PositionOutOfRange = 2,
@@ -34,9 +34,9 @@ enum class LikeDirection { Forward, Backward };
 class CLikeSearch {
 public:
     /// For SetStartPosition.
-    static constexpr int32_t kEndOfSubject = -1;
+    static constexpr std::int32_t kEndOfSubject = -1;
     /// From MatchPosition.
-    static constexpr int32_t kNoMatchPosition = -2;
+    static constexpr std::int32_t kNoMatchPosition = -2;
 
     /// The latest failure. Success does not clear it.
     LikeFailure State() const { return state_; }
@@ -52,20 +52,20 @@ public:
     void SetSubjectHolder(CStrHolder& holder);
     /// Searches a text that cannot be changed.
     void SetSubjectText(std::wstring_view text);
-    [[nodiscard]] bool SetStartPosition(int32_t position);
+    [[nodiscard]] bool SetStartPosition(std::int32_t position);
 
     /// Searches from the cursor, and moves it to the start of the match.
     LikeResult Search();
     /// As Search, but does not find the last match again.
     LikeResult SearchNext();
-    int32_t MatchPosition();
-    uint32_t MatchLength();
+    std::int32_t MatchPosition();
+    std::uint32_t MatchLength();
 
     void SetReplacement(std::wstring_view text);
     /// Gives the empty text when there is no replacement.
     bool GetReplacement(CStrHolder& holder);
     /// Answers the length. A replacement that does not fit with its terminator gives the empty text.
-    uint32_t CopyReplacement(wchar_t* buffer, uint32_t capacity);
+    std::uint32_t CopyReplacement(wchar_t* buffer, std::uint32_t capacity);
     /// Puts the replacement in place of the match and makes it the match. A forward search goes on behind it.
     [[nodiscard]] bool Replace();
 
@@ -76,7 +76,7 @@ private:
     struct Cursor {
         std::optional<std::wstring_view> subject;
         CStrHolder* holder = nullptr;  ///< Null for a fixed text.
-        uint32_t position = 0;
+        std::uint32_t position = 0;
         std::optional<LikeMatch> match;
         bool replaced = false;
     };

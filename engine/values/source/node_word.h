@@ -10,7 +10,7 @@ namespace engine {
 enum class NodeKind : std::uint8_t;
 
 /// The source offset of a node that stands for no place in the source.
-constexpr std::uint32_t kNoSourceOffset = 0xFFFFFF;
+inline constexpr std::uint32_t kNoSourceOffset = 0xFFFFFF;
 
 class NodeWord {
 public:

@@ -10,7 +10,7 @@ namespace engine {
 /// What the number 1 stands for when it meets a calendar value. Dates and datetimes count the first five
 /// from day 0 and the others from 1899-12-30; times and intervals read all the others as days. Any byte
 /// not named here means RelativeDays.
-enum class CalendarUnit : uint8_t {
+enum class CalendarUnit : std::uint8_t {
     Hundredths = 0,
     Seconds = 1,
     Minutes = 2,
@@ -30,10 +30,10 @@ struct DateTimeUnitWord {
     CalendarUnit dateTime = CalendarUnit::RelativeDays;
     CalendarUnit interval = CalendarUnit::Days;
 
-    static constexpr DateTimeUnitWord FromWord(uint32_t word) {
+    static constexpr DateTimeUnitWord FromWord(std::uint32_t word) {
         return std::bit_cast<DateTimeUnitWord>(word);
     }
-    constexpr uint32_t Word() const { return std::bit_cast<uint32_t>(*this); }
+    constexpr std::uint32_t Word() const { return std::bit_cast<std::uint32_t>(*this); }
     constexpr bool operator==(const DateTimeUnitWord&) const = default;
 };
 

@@ -5,7 +5,7 @@
 
 namespace engine {
 
-void SetBinaryValue(ValueRecord& value, uint32_t length, const uint8_t* bytes, BinaryMode mode) {
+void SetBinaryValue(ValueRecord& value, std::uint32_t length, const std::uint8_t* bytes, BinaryMode mode) {
     if (mode == BinaryMode::Copy) return SetBinaryValue(value, {bytes, length});
     value.Set(BaseTypeWord(TypeCode::Binary).With(static_cast<TypeMask>(mode)), BinaryPayload{length, bytes});
 }
@@ -15,9 +15,9 @@ void FreeBinaryValue(BinaryPayload& payload) noexcept {
     payload = {};
 }
 
-uint8_t* ResizeBinaryValue(BinaryPayload& payload, uint32_t length) {
-    void* old = const_cast<uint8_t*>(payload.bytes);
-    auto* bytes = static_cast<uint8_t*>(ReallocBytes(old, payload.length, length));
+std::uint8_t* ResizeBinaryValue(BinaryPayload& payload, std::uint32_t length) {
+    void* old = const_cast<std::uint8_t*>(payload.bytes);
+    auto* bytes = static_cast<std::uint8_t*>(ReallocBytes(old, payload.length, length));
     payload = {length, bytes};
     return bytes;
 }

@@ -16,7 +16,7 @@ enum class BinaryMode : TypeMask {
 };
 
 /// Overwrites the value.
-void SetBinaryValue(ValueRecord& value, uint32_t length, const uint8_t* bytes, BinaryMode mode);
+void SetBinaryValue(ValueRecord& value, std::uint32_t length, const std::uint8_t* bytes, BinaryMode mode);
 
 // For a payload that owns its bytes, or has none.
 
@@ -24,6 +24,6 @@ void SetBinaryValue(ValueRecord& value, uint32_t length, const uint8_t* bytes, B
 void FreeBinaryValue(BinaryPayload& payload) noexcept;
 
 /// Keeps as many bytes as fit and answers the new block, for filling. A failure changes nothing.
-uint8_t* ResizeBinaryValue(BinaryPayload& payload, uint32_t length);
+std::uint8_t* ResizeBinaryValue(BinaryPayload& payload, std::uint32_t length);
 
 }  // namespace engine

@@ -7,50 +7,52 @@ namespace engine {
 
 class BlobStream::Stream final : public IStream {
 public:
-    Stream(const uint8_t* source, uint8_t* target, uint32_t size)
+    Stream(const std::uint8_t* source, std::uint8_t* target, std::uint32_t size)
         : source_(source), target_(target), size_(size) {}
 
     void Detach() { size_ = position_ = 0; }
 
-    STDMETHODIMP QueryInterface(REFIID id, void** found) override {
+    HRESULT __stdcall QueryInterface(REFIID id, void** found) override {
         const bool known = id == IID_IUnknown || id == IID_ISequentialStream || id == IID_IStream;
         return AnswerQuery(known ? this : nullptr, found);
     }
 
-    STDMETHODIMP_(ULONG) AddRef() override { return InterlockedIncrement(&references_); }
+    ULONG __stdcall AddRef() override { return InterlockedIncrement(&references_); }
 
-    STDMETHODIMP_(ULONG) Release() override {
+    ULONG __stdcall Release() override {
         const LONG left = InterlockedDecrement(&references_);
         if (left == 0) delete this;
         return left;
     }
 
-    STDMETHODIMP Read(void* buffer, ULONG wanted, ULONG* read) override {
+    HRESULT __stdcall Read(void* buffer, ULONG wanted, ULONG* read) override {
         if (read) *read = 0;
         if (!source_) return STG_E_ACCESSDENIED;
-        const uint32_t bytes = std::min<uint32_t>(wanted, size_ - position_);
-        std::copy_n(source_ + position_, bytes, static_cast<uint8_t*>(buffer));
+        const std::uint32_t bytes = std::min<std::uint32_t>(wanted, size_ - position_);
+        std::copy_n(source_ + position_, bytes, static_cast<std::uint8_t*>(buffer));
         return Advance(bytes, read);
     }
 
-    STDMETHODIMP Write(const void* data, ULONG bytes, ULONG* written) override {
+    HRESULT __stdcall Write(const void* data, ULONG bytes, ULONG* written) override {
         if (written) *written = 0;
         if (!target_) return STG_E_ACCESSDENIED;
         if (bytes > size_ - position_) return STG_E_MEDIUMFULL;
-        std::copy_n(static_cast<const uint8_t*>(data), bytes, target_ + position_);
+        std::copy_n(static_cast<const std::uint8_t*>(data), bytes, target_ + position_);
         return Advance(bytes, written);
     }
 
-    STDMETHODIMP Seek(LARGE_INTEGER move, DWORD origin, ULARGE_INTEGER* reached) override {
+    HRESULT __stdcall Seek(LARGE_INTEGER move, DWORD origin, ULARGE_INTEGER* reached) override {
         if (origin > STREAM_SEEK_END) return STG_E_INVALIDFUNCTION;
-        const int64_t from = origin == STREAM_SEEK_SET ? 0 : origin == STREAM_SEEK_CUR ? position_ : size_;
+        const std::int64_t from = origin == STREAM_SEEK_SET   ? 0
+                                  : origin == STREAM_SEEK_CUR ? position_
+                                                              : size_;
         if (move.QuadPart < -from || move.QuadPart > size_ - from) return STG_E_INVALIDFUNCTION;
-        position_ = static_cast<uint32_t>(from + move.QuadPart);
+        position_ = static_cast<std::uint32_t>(from + move.QuadPart);
         if (reached) reached->QuadPart = position_;
         return S_OK;
     }
 
-    STDMETHODIMP Stat(STATSTG* facts, DWORD) override {
+    HRESULT __stdcall Stat(STATSTG* facts, DWORD) override {
         if (!facts) return STG_E_INVALIDPOINTER;
         *facts = {};
         facts->type = STGTY_STREAM;
@@ -59,33 +61,34 @@ public:
         return S_OK;
     }
 
-    STDMETHODIMP SetSize(ULARGE_INTEGER) override { return E_NOTIMPL; }
-    STDMETHODIMP CopyTo(IStream*, ULARGE_INTEGER, ULARGE_INTEGER*, ULARGE_INTEGER*) override {
+    HRESULT __stdcall SetSize(ULARGE_INTEGER) override { return E_NOTIMPL; }
+    HRESULT __stdcall CopyTo(IStream*, ULARGE_INTEGER, ULARGE_INTEGER*, ULARGE_INTEGER*) override {
         return E_NOTIMPL;
     }
-    STDMETHODIMP Commit(DWORD) override { return S_OK; }
-    STDMETHODIMP Revert() override { return E_NOTIMPL; }
-    STDMETHODIMP LockRegion(ULARGE_INTEGER, ULARGE_INTEGER, DWORD) override { return E_NOTIMPL; }
-    STDMETHODIMP UnlockRegion(ULARGE_INTEGER, ULARGE_INTEGER, DWORD) override { return E_NOTIMPL; }
-    STDMETHODIMP Clone(IStream**) override { return E_NOTIMPL; }
+    HRESULT __stdcall Commit(DWORD) override { return S_OK; }
+    HRESULT __stdcall Revert() override { return E_NOTIMPL; }
+    HRESULT __stdcall LockRegion(ULARGE_INTEGER, ULARGE_INTEGER, DWORD) override { return E_NOTIMPL; }
+    HRESULT __stdcall UnlockRegion(ULARGE_INTEGER, ULARGE_INTEGER, DWORD) override { return E_NOTIMPL; }
+    HRESULT __stdcall Clone(IStream**) override { return E_NOTIMPL; }
 
 private:
-    HRESULT Advance(uint32_t bytes, ULONG* reported) {
+    HRESULT Advance(std::uint32_t bytes, ULONG* reported) {
         position_ += bytes;
         if (reported) *reported = bytes;
         return S_OK;
     }
 
-    const uint8_t* const source_;  ///< Null in a stream for writing.
-    uint8_t* const target_;        ///< Null in a stream for reading.
-    uint32_t size_;
-    uint32_t position_ = 0;
+    const std::uint8_t* const source_;  ///< Null in a stream for writing.
+    std::uint8_t* const target_;        ///< Null in a stream for reading.
+    std::uint32_t size_;
+    std::uint32_t position_ = 0;
     LONG references_ = 1;
 };
 
-BlobStream::BlobStream(std::span<uint8_t> blob) : stream_(new Stream(nullptr, blob.data(), blob.size())) {}
+BlobStream::BlobStream(std::span<std::uint8_t> blob)
+    : stream_(new Stream(nullptr, blob.data(), blob.size())) {}
 
-BlobStream::BlobStream(std::span<const uint8_t> blob)
+BlobStream::BlobStream(std::span<const std::uint8_t> blob)
     : stream_(new Stream(blob.data(), nullptr, blob.size())) {}
 
 BlobStream::~BlobStream() {

@@ -13,9 +13,9 @@ namespace engine {
 class BlobStream {
 public:
     /// For writing only.
-    explicit BlobStream(std::span<uint8_t> blob);
+    explicit BlobStream(std::span<std::uint8_t> blob);
     /// For reading only.
-    explicit BlobStream(std::span<const uint8_t> blob);
+    explicit BlobStream(std::span<const std::uint8_t> blob);
 
     BlobStream(const BlobStream&) = delete;
     BlobStream& operator=(const BlobStream&) = delete;

@@ -11,25 +11,25 @@ namespace {
 /// Any descriptor but an array's. What `detail` holds depends on the code.
 struct PlainRecord {
     TypeCode code;
-    uint8_t flags;
-    uint16_t detail;
+    std::uint8_t flags;
+    std::uint16_t detail;
 };
 
 /// The `detail` of a string or a binary.
 struct SizedDetail {
-    int8_t form;
-    uint8_t lengthFollows;
+    std::int8_t form;
+    std::uint8_t lengthFollows;
 };
 
 /// It is followed by the bounds, and those by the element's record.
 struct ArrayRecordHead {
     TypeCode code;
-    uint8_t flags;
-    uint8_t hasElement;
-    uint8_t reserved;
-    uint32_t recordLength;
-    uint16_t dimensionCount;
-    uint16_t unused;
+    std::uint8_t flags;
+    std::uint8_t hasElement;
+    std::uint8_t reserved;
+    std::uint32_t recordLength;
+    std::uint16_t dimensionCount;
+    std::uint16_t unused;
 };
 
 static_assert(sizeof(PlainRecord) == 4 && sizeof(ArrayRecordHead) == 12);
@@ -57,13 +57,13 @@ constexpr RecordForm FormOf(TypeCode code) {
 }
 
 void WriteSized(CMemStream& stream, const TypeDescriptor& descriptor) {
-    const SizedDetail detail{static_cast<int8_t>(descriptor.second), descriptor.fixedLength != 0};
-    stream.Put(PlainRecord{descriptor.code, descriptor.flags, std::bit_cast<uint16_t>(detail)});
+    const SizedDetail detail{static_cast<std::int8_t>(descriptor.second), descriptor.fixedLength != 0};
+    stream.Put(PlainRecord{descriptor.code, descriptor.flags, std::bit_cast<std::uint16_t>(detail)});
     if (detail.lengthFollows) stream.Put(descriptor.fixedLength);
 }
 
 void WriteArray(CMemStream& stream, const TypeDescriptor& shape) {
-    const uint32_t start = stream.Position();
+    const std::uint32_t start = stream.Position();
     stream.Put(
         ArrayRecordHead{shape.code, shape.flags, shape.element != nullptr, 0, 0, shape.dimensionCount, 0});
     for (const ArrayBound bound : shape.Bounds()) stream.Put(bound);
@@ -93,7 +93,7 @@ void CMemStream::PutStructTypeRef(const TypeDescriptor& descriptor) {
     Put(PlainRecord{code, descriptor.flags, descriptor.second});
 }
 
-int32_t CMemStream::PeekTypeDescriptorSize(uint32_t version) const {
+std::int32_t CMemStream::PeekTypeDescriptorSize(std::uint32_t version) const {
     if (version == 0) return -1;
     CheckValueStreamVersion(version);
     if (Peek<TypeCode>() != TypeCode::Array) return sizeof(TypeDescriptor);
@@ -102,7 +102,7 @@ int32_t CMemStream::PeekTypeDescriptorSize(uint32_t version) const {
     return ArrayDescriptorSize(head.dimensionCount, head.hasElement != 0);
 }
 
-void CMemStream::ReadTypeDescriptor(TypeDescriptor& out, uint32_t version) {
+void CMemStream::ReadTypeDescriptor(TypeDescriptor& out, std::uint32_t version) {
     CheckValueStreamVersion(version);
     const RecordForm form = FormOf(Peek<TypeCode>());
     if (form == RecordForm::Invalid || form == RecordForm::Array) ThrowBadFormat();
@@ -118,13 +118,13 @@ void CMemStream::ReadTypeDescriptor(TypeDescriptor& out, uint32_t version) {
     if (form == RecordForm::WithDetail) out.second = record.detail;
     if (form == RecordForm::Sized) {
         const auto detail = std::bit_cast<SizedDetail>(record.detail);
-        out.second = static_cast<uint16_t>(detail.form);
-        if (detail.lengthFollows) out.fixedLength = Take<uint32_t>();
+        out.second = static_cast<std::uint16_t>(detail.form);
+        if (detail.lengthFollows) out.fixedLength = Take<std::uint32_t>();
     }
 }
 
-void CMemStream::ReadArrayTypeDescriptor(TypeDescriptor& out, uint32_t version) {
-    const uint32_t start = Position();
+void CMemStream::ReadArrayTypeDescriptor(TypeDescriptor& out, std::uint32_t version) {
+    const std::uint32_t start = Position();
     const auto head = Take<ArrayRecordHead>();
     if (head.code != TypeCode::Array) ThrowBadFormat();
     out = TypeDescriptor(head.code);
@@ -149,7 +149,7 @@ void CMemStream::ReadStructTypeRef(TypeDescriptor& out) {
     out.structure = structure;
 }
 
-const TypeDescriptor* CMemStream::TakeTypeDescriptor(uint32_t version) {
+const TypeDescriptor* CMemStream::TakeTypeDescriptor(std::uint32_t version) {
     CheckValueStreamVersion(version);
     auto* descriptor = new (ArenaAlloc(copies_, PeekTypeDescriptorSize(version))) TypeDescriptor;
     if (Peek<TypeCode>() == TypeCode::Array) {

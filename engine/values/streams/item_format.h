@@ -8,38 +8,38 @@ namespace engine::item_format {
 
 struct Header {
     char text[12];
-    uint32_t version;
+    std::uint32_t version;
 };
 
 struct Date {
-    uint16_t year;
-    uint8_t month;
-    uint8_t day;
+    std::uint16_t year;
+    std::uint8_t month;
+    std::uint8_t day;
 };
 
 struct Time {
-    uint8_t hourPlusOne;
-    uint8_t minutePlusOne;
-    uint8_t secondPlusOne;
-    uint8_t hundredths;
+    std::uint8_t hourPlusOne;
+    std::uint8_t minutePlusOne;
+    std::uint8_t secondPlusOne;
+    std::uint8_t hundredths;
 };
 
 struct Interval {
-    int32_t days;
-    int8_t hours;
-    int8_t minutes;
-    int8_t seconds;
-    int8_t hundredths;
+    std::int32_t days;
+    std::int8_t hours;
+    std::int8_t minutes;
+    std::int8_t seconds;
+    std::int8_t hundredths;
 };
 
 static_assert(sizeof(Header) == 16 && sizeof(Date) == 4 && sizeof(Time) == 4 && sizeof(Interval) == 8);
 
-enum class KeyTag : uint32_t { Number = 256, Text = 257 };
+enum class KeyTag : std::uint32_t { Number = 256, Text = 257 };
 
 /// A code above this one is not a type at all.
-constexpr uint32_t kLastTypeCode = 29;
+inline constexpr std::uint32_t kLastTypeCode = 29;
 
 /// How many containers may lie around an item. What the reader would refuse is not written either.
-constexpr uint32_t kMaxNesting = 1000;
+inline constexpr std::uint32_t kMaxNesting = 1000;
 
 }  // namespace engine::item_format

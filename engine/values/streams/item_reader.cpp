@@ -24,8 +24,8 @@ namespace {
 namespace format = item_format;
 
 /// The shortest item is nil: a type code alone.
-constexpr uint32_t kMinItemSize = sizeof(uint32_t);
-constexpr uint32_t kMinEntrySize = sizeof(format::KeyTag) + sizeof(int32_t) + kMinItemSize;
+constexpr std::uint32_t kMinItemSize = sizeof(std::uint32_t);
+constexpr std::uint32_t kMinEntrySize = sizeof(format::KeyTag) + sizeof(std::int32_t) + kMinItemSize;
 
 constexpr bool IsConstantType(TypeCode code) {
     return (code >= TypeCode::Nil && code <= TypeCode::Binary) || code == TypeCode::AssocArray;
@@ -51,7 +51,7 @@ public:
         if (nesting_ > format::kMaxNesting) ThrowBadFormat();
         const classlib::ScopedValue deeper(nesting_, nesting_ + 1);
 
-        const auto stored = stream_.Take<uint32_t>();
+        const auto stored = stream_.Take<std::uint32_t>();
         const auto code = static_cast<TypeCode>(stored);
         if (stored > format::kLastTypeCode) ThrowBadFormat();
         if (kinds_ == ItemKinds::Constants && !IsConstantType(code)) ThrowBadFormat();
@@ -63,13 +63,13 @@ private:
         switch (code) {
             using enum TypeCode;
             case Nil: return;
-            case Boolean: return out.SetBoolean(stream_.Take<uint8_t>() != 0);
-            case Int8: return out.SetInt8(stream_.Take<int8_t>());
-            case Int16: return out.SetInt16(stream_.Take<int16_t>());
-            case Int32: return out.SetInt32(stream_.Take<int32_t>());
+            case Boolean: return out.SetBoolean(stream_.Take<std::uint8_t>() != 0);
+            case Int8: return out.SetInt8(stream_.Take<std::int8_t>());
+            case Int16: return out.SetInt16(stream_.Take<std::int16_t>());
+            case Int32: return out.SetInt32(stream_.Take<std::int32_t>());
             case Real4: return out.SetReal4(stream_.Take<float>());
             case Real8: return out.SetReal8(stream_.Take<double>());
-            case Currency: return out.SetCurrency(stream_.Take<int64_t>());
+            case Currency: return out.SetCurrency(stream_.Take<std::int64_t>());
             case Decimal: return ReadDecimal(out);
             case Date: return out.Set(BaseTypeWord(code), TakeDate());
             case Time: return out.Set(BaseTypeWord(code), TakeTime());
@@ -92,14 +92,14 @@ private:
         return allocator_.GivesOwnership() ? OwnedTypeWord(code) : BaseTypeWord(code);
     }
 
-    void* AllocateCopy(const void* bytes, uint32_t length) const {
+    void* AllocateCopy(const void* bytes, std::uint32_t length) const {
         return std::memcpy(allocator_.AllocateBytes(length), bytes, length);
     }
 
     /// Takes the number of items in a container. No two containers can claim the same bytes, so that nested
     /// ones cannot multiply the memory that a short stream asks for.
-    uint32_t TakeItemCount(uint32_t bytesEach) {
-        const uint32_t count = stream_.TakeCount(bytesEach);
+    std::uint32_t TakeItemCount(std::uint32_t bytesEach) {
+        const std::uint32_t count = stream_.TakeCount(bytesEach);
         if (count * bytesEach > unclaimedBytes_) ThrowBadFormat();
         unclaimedBytes_ -= count * bytesEach;
         return count;
@@ -121,7 +121,7 @@ private:
     }
 
     void ReadDecimal(ValueRecord& out) {
-        DecimalValue decimal{stream_.Take<int8_t>(), stream_.Take<uint8_t>(), {}};
+        DecimalValue decimal{stream_.Take<std::int8_t>(), stream_.Take<std::uint8_t>(), {}};
         if (decimal.Count() > DecimalValue::kMaxDigitBytes) ThrowBadFormat();
         std::copy_n(stream_.Take(decimal.Count()), decimal.Count(), decimal.digits);
         if (std::ranges::max(decimal.digits) >= DecimalValue::kBase) ThrowBadFormat();
@@ -140,9 +140,9 @@ private:
     }
 
     void ReadBinary(ValueRecord& out) {
-        const auto length = stream_.Take<uint32_t>();
+        const auto length = stream_.Take<std::uint32_t>();
         if (length == 0) return SetBinaryValue(out, 0, nullptr, BinaryMode::Static);
-        const auto* bytes = static_cast<const uint8_t*>(AllocateCopy(stream_.Take(length), length));
+        const auto* bytes = static_cast<const std::uint8_t*>(AllocateCopy(stream_.Take(length), length));
         out.Set(AllocatedType(TypeCode::Binary), BinaryPayload{length, bytes});
     }
 
@@ -156,8 +156,8 @@ private:
     }
 
     void ReadArray(ValueRecord& out) {
-        const uint32_t dimensionCount = stream_.TakeCount(sizeof(ArrayBound));
-        const uint32_t count = TakeItemCount(kMinItemSize);
+        const std::uint32_t dimensionCount = stream_.TakeCount(sizeof(ArrayBound));
+        const std::uint32_t count = TakeItemCount(kMinItemSize);
         if (dimensionCount > UINT16_MAX) ThrowBadFormat();
         std::vector<ArrayBound> bounds(dimensionCount);
         for (ArrayBound& bound : bounds) bound = stream_.TakeBound();
@@ -169,7 +169,7 @@ private:
     }
 
     void ReadAssocArray(ValueRecord& out) {
-        const uint32_t count = TakeItemCount(kMinEntrySize);
+        const std::uint32_t count = TakeItemCount(kMinEntrySize);
         out.Set(AllocatedType(TypeCode::AssocArray), AssocArrayValue{});
         AssocArrayValue& array = AssocOf(out);
         ReserveAssocEntries(array, count, allocator_);
@@ -178,7 +178,7 @@ private:
 
     AssocEntry* ReadKey(AssocArrayValue& array) {
         if (stream_.Take<format::KeyTag>() == format::KeyTag::Number) {
-            return AddLoadedAssocEntryByNumber(array, stream_.Take<int32_t>(), allocator_);
+            return AddLoadedAssocEntryByNumber(array, stream_.Take<std::int32_t>(), allocator_);
         }
         return AddLoadedAssocEntryByName(array, stream_.TakeCountedString(), allocator_);
     }
@@ -186,8 +186,8 @@ private:
     CMemStream& stream_;
     const ValueAllocator allocator_;
     const ItemKinds kinds_;
-    uint32_t unclaimedBytes_;
-    uint32_t nesting_ = 0;
+    std::uint32_t unclaimedBytes_;
+    std::uint32_t nesting_ = 0;
 };
 
 }  // namespace
@@ -197,7 +197,8 @@ void CMemStream::ReadValue(ValueRecord& out, ValueAllocator allocator, ItemKinds
     ReadItem(out, Take<format::Header>().version, allocator, kinds);
 }
 
-void CMemStream::ReadItem(ValueRecord& out, uint32_t version, ValueAllocator allocator, ItemKinds kinds) {
+void CMemStream::ReadItem(ValueRecord& out, std::uint32_t version, ValueAllocator allocator,
+                          ItemKinds kinds) {
     out.SetNil();
     CheckValueStreamVersion(version);
     ItemReader(*this, allocator, kinds).Read(out);

@@ -23,7 +23,7 @@ public:
         CheckStackLimit();
         if (nesting_ > format::kMaxNesting) classlib::ThrowOleException(E_INVALIDARG);
         const classlib::ScopedValue deeper(nesting_, nesting_ + 1);
-        stream_.Put(static_cast<uint32_t>(value.Code()));
+        stream_.Put(static_cast<std::uint32_t>(value.Code()));
         WritePayload(value);
     }
 
@@ -33,12 +33,12 @@ private:
             using enum TypeCode;
             case Nil: return;
             case Boolean:
-            case Int8: return stream_.Put<int8_t>(value.int8);
-            case Int16: return stream_.Put<int16_t>(value.int16);
+            case Int8: return stream_.Put<std::int8_t>(value.int8);
+            case Int16: return stream_.Put<std::int16_t>(value.int16);
             case Int32:
-            case Real4: return stream_.PutBytes(value.words, sizeof(int32_t));
+            case Real4: return stream_.PutBytes(value.words, sizeof(std::int32_t));
             case Real8:
-            case Currency: return stream_.PutBytes(value.words, sizeof(int64_t));
+            case Currency: return stream_.PutBytes(value.words, sizeof(std::int64_t));
             case Decimal: return WriteDecimal(value.Decimal());
             case Date: return WriteDate(value.Payload<DateValue>());
             case Time: return WriteTime(value.Payload<TimeValue>());
@@ -82,8 +82,8 @@ private:
         // The format has no array without a shape; the nearest is the one without dimensions.
         ValueRecord nil;
         const auto elements = array.shape ? ElementsOf(array) : std::span{&nil, 1};
-        stream_.Put<uint32_t>(BoundsOf(array).size());
-        stream_.Put<uint32_t>(elements.size());
+        stream_.Put<std::uint32_t>(BoundsOf(array).size());
+        stream_.Put<std::uint32_t>(elements.size());
         for (const ArrayBound bound : BoundsOf(array)) stream_.Put(bound);
         for (const ValueRecord& element : elements) Write(element);
     }
@@ -103,7 +103,7 @@ private:
     }
 
     CMemStream& stream_;
-    uint32_t nesting_ = 0;
+    std::uint32_t nesting_ = 0;
 };
 
 }  // namespace

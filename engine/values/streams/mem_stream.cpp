@@ -12,24 +12,24 @@ void ThrowBadFormat() {
     classlib::ThrowOleException(CTL_E_INVALIDFILEFORMAT);
 }
 
-void CheckValueStreamVersion(uint32_t version) {
+void CheckValueStreamVersion(std::uint32_t version) {
     if (version != kValueStreamVersion) RaiseRuntimeError(EngineError::BadFileVersion);
 }
 
-void CheckImageFormatVersion(uint32_t version) {
+void CheckImageFormatVersion(std::uint32_t version) {
     if (version > kImageFormatVersion) RaiseRuntimeError(EngineError::BadFileVersion);
 }
 
-uint8_t* CMemStream::Reserve(uint64_t bytes) {
+std::uint8_t* CMemStream::Reserve(std::uint64_t bytes) {
     if (bytes > Remaining()) classlib::ThrowMemoryException();
-    uint8_t* reserved = IsMeasuring() ? nullptr : base_ + cursor_;
-    cursor_ += static_cast<uint32_t>(bytes);
+    std::uint8_t* reserved = IsMeasuring() ? nullptr : base_ + cursor_;
+    cursor_ += static_cast<std::uint32_t>(bytes);
     return reserved;
 }
 
-void CMemStream::PutBytes(const void* data, uint64_t bytes) {
-    uint8_t* reserved = Reserve(bytes);
-    if (reserved && bytes != 0) std::memcpy(reserved, data, static_cast<size_t>(bytes));
+void CMemStream::PutBytes(const void* data, std::uint64_t bytes) {
+    std::uint8_t* reserved = Reserve(bytes);
+    if (reserved && bytes != 0) std::memcpy(reserved, data, static_cast<std::size_t>(bytes));
 }
 
 void CMemStream::PutCountedString(const CountedString* text) {
@@ -37,13 +37,13 @@ void CMemStream::PutCountedString(const CountedString* text) {
 }
 
 const CountedString* CMemStream::TakeCountedString() {
-    const uint8_t* start = PeekBytes(sizeof(CountedString));
-    const uint32_t count = TakeCount(sizeof(wchar_t));
+    const std::uint8_t* start = PeekBytes(sizeof(CountedString));
+    const std::uint32_t count = TakeCount(sizeof(wchar_t));
     if (count == 0) ThrowBadFormat();
-    const uint8_t* units = Take((count - 1) * sizeof(wchar_t));
+    const std::uint8_t* units = Take((count - 1) * sizeof(wchar_t));
     if (Take<wchar_t>() != L'\0') ThrowBadFormat();
 
-    if (reinterpret_cast<uintptr_t>(start) % alignof(CountedString) == 0) {
+    if (reinterpret_cast<std::uintptr_t>(start) % alignof(CountedString) == 0) {
         return reinterpret_cast<const CountedString*>(start);
     }
     CountedString* copy = ArenaAllocCountedText(copies_, count);
@@ -53,7 +53,7 @@ const CountedString* CMemStream::TakeCountedString() {
 
 ArrayBound CMemStream::TakeBound() {
     const auto bound = Take<ArrayBound>();
-    if (bound.count < 0 || int64_t{bound.lower} + bound.count - 1 > INT32_MAX) ThrowBadFormat();
+    if (bound.count < 0 || std::int64_t{bound.lower} + bound.count - 1 > INT32_MAX) ThrowBadFormat();
     return bound;
 }
 

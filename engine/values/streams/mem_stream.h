@@ -22,17 +22,17 @@ struct TypeDescriptor;
 struct ValueRecord;
 
 /// The version of value items and type-descriptor records, whatever the version of what contains them.
-constexpr uint32_t kValueStreamVersion = 1;
-constexpr uint32_t kImageFormatVersion = 3;
+inline constexpr std::uint32_t kValueStreamVersion = 1;
+inline constexpr std::uint32_t kImageFormatVersion = 3;
 
 /// Throws the OLE exception for data that is not what its reader expects.
 [[noreturn]] void ThrowBadFormat();
 
 /// Raises an error for any version but kValueStreamVersion.
-void CheckValueStreamVersion(uint32_t version);
+void CheckValueStreamVersion(std::uint32_t version);
 
 /// Raises an error for an image format that is newer than this engine's.
-void CheckImageFormatVersion(uint32_t version);
+void CheckImageFormatVersion(std::uint32_t version);
 
 /// The values that a reader lets through, at every level of nesting.
 enum class ItemKinds {
@@ -46,32 +46,32 @@ public:
     struct Reading {};
 
     /// Writes into `buffer`, or only measures when it is null.
-    explicit CMemStream(void* buffer = nullptr, uint32_t size = 0) { BeginWriting(buffer, size); }
+    explicit CMemStream(void* buffer = nullptr, std::uint32_t size = 0) { BeginWriting(buffer, size); }
     /// Reads `data`.
-    CMemStream(Reading, const void* data, uint32_t size)
-        : mode_(Mode::Read), limit_(size), base_(static_cast<uint8_t*>(const_cast<void*>(data))) {}
+    CMemStream(Reading, const void* data, std::uint32_t size)
+        : mode_(Mode::Read), limit_(size), base_(static_cast<std::uint8_t*>(const_cast<void*>(data))) {}
 
     CMemStream(const CMemStream&) = delete;
     CMemStream& operator=(const CMemStream&) = delete;
     virtual ~CMemStream() = default;
 
     /// Starts over at position 0, as the writing constructor does.
-    void BeginWriting(void* buffer, uint32_t size) {
+    void BeginWriting(void* buffer, std::uint32_t size) {
         mode_ = buffer ? Mode::Write : Mode::Measure;
         cursor_ = 0;
         limit_ = buffer ? size : UINT32_MAX;
-        base_ = static_cast<uint8_t*>(buffer);
+        base_ = static_cast<std::uint8_t*>(buffer);
     }
 
     bool IsMeasuring() const { return mode_ == Mode::Measure; }
-    uint32_t Position() const { return cursor_; }
-    uint32_t Remaining() const { return limit_ - cursor_; }
+    std::uint32_t Position() const { return cursor_; }
+    std::uint32_t Remaining() const { return limit_ - cursor_; }
 
     // Writing. Passing the end of the buffer throws the memory exception.
 
     /// Advances over the next bytes and answers where they are, or null when measuring.
-    uint8_t* Reserve(uint64_t bytes);
-    void PutBytes(const void* data, uint64_t bytes);
+    std::uint8_t* Reserve(std::uint64_t bytes);
+    void PutBytes(const void* data, std::uint64_t bytes);
     void PutCountedString(const CountedString* text);
 
     template <class T>
@@ -82,21 +82,21 @@ public:
 
     /// Overwrites a field that was put at `position`, for a length or count known only afterwards.
     template <class T>
-    void Patch(uint32_t position, const T& field) {
+    void Patch(std::uint32_t position, const T& field) {
         if (!IsMeasuring()) std::memcpy(base_ + position, &field, sizeof field);
     }
 
     // Reading.
 
     /// Where the next bytes are, without advancing.
-    const uint8_t* PeekBytes(uint64_t bytes) const {
+    const std::uint8_t* PeekBytes(std::uint64_t bytes) const {
         if (bytes > Remaining()) ThrowBadFormat();
         return base_ + cursor_;
     }
 
-    const uint8_t* Take(uint64_t bytes) {
-        const uint8_t* taken = PeekBytes(bytes);
-        cursor_ += static_cast<uint32_t>(bytes);
+    const std::uint8_t* Take(std::uint64_t bytes) {
+        const std::uint8_t* taken = PeekBytes(bytes);
+        cursor_ += static_cast<std::uint32_t>(bytes);
         return taken;
     }
 
@@ -116,9 +116,9 @@ public:
     }
 
     /// Takes a 32-bit count of things that follow, each at least `bytesEach` long, if so many can follow.
-    uint32_t TakeCount(uint32_t bytesEach) {
-        const auto count = Take<uint32_t>();
-        PeekBytes(uint64_t{count} * bytesEach);
+    std::uint32_t TakeCount(std::uint32_t bytesEach) {
+        const auto count = Take<std::uint32_t>();
+        PeekBytes(std::uint64_t{count} * bytesEach);
         return count;
     }
 
@@ -136,7 +136,7 @@ public:
     /// Both overwrite `out` without releasing it. After a failure it holds what was read so far, or nil,
     /// and the caller releases it. Read only constants into an arena: nothing there is ever released.
     void ReadValue(ValueRecord& out, ValueAllocator allocator = {}, ItemKinds kinds = ItemKinds::Any);
-    void ReadItem(ValueRecord& out, uint32_t version, ValueAllocator allocator = {},
+    void ReadItem(ValueRecord& out, std::uint32_t version, ValueAllocator allocator = {},
                   ItemKinds kinds = ItemKinds::Any);
 
     // Type-descriptor records.
@@ -145,14 +145,14 @@ public:
     void WriteTypeDescriptor(const TypeDescriptor& descriptor);
 
     /// The bytes of memory that the descriptor at the cursor needs; -1 for version 0, which has none.
-    int32_t PeekTypeDescriptorSize(uint32_t version) const;
+    std::int32_t PeekTypeDescriptorSize(std::uint32_t version) const;
     /// Reads a descriptor that is not an array's.
-    void ReadTypeDescriptor(TypeDescriptor& out, uint32_t version);
+    void ReadTypeDescriptor(TypeDescriptor& out, std::uint32_t version);
     /// `out` heads a block of PeekTypeDescriptorSize bytes.
-    void ReadArrayTypeDescriptor(TypeDescriptor& out, uint32_t version);
+    void ReadArrayTypeDescriptor(TypeDescriptor& out, std::uint32_t version);
     void ReadStructTypeRef(TypeDescriptor& out);
     /// Reads a descriptor of either kind into memory that lasts as long as the stream.
-    const TypeDescriptor* TakeTypeDescriptor(uint32_t version);
+    const TypeDescriptor* TakeTypeDescriptor(std::uint32_t version);
 
 protected:
     // Structure types mean something only inside a module image, whose streams override these. A plain
@@ -161,18 +161,18 @@ protected:
     /// Writes the reference to the descriptor's type, usually with PutStructTypeRef.
     virtual bool WriteStructTypeRef(const TypeDescriptor&) { return false; }
     /// Reads a structure type that is spelled out at the cursor.
-    virtual bool ReadInlineStructType(TypeDescriptor&, uint32_t /*version*/) { return false; }
+    virtual bool ReadInlineStructType(TypeDescriptor&, std::uint32_t /*version*/) { return false; }
     /// The type with that index in the image's type table, or null.
-    virtual StructTypeRecord* ResolveStructType(uint16_t /*index*/) { return nullptr; }
+    virtual StructTypeRecord* ResolveStructType(std::uint16_t /*index*/) { return nullptr; }
 
     /// Writes a reference to the descriptor's type by its index in the type table.
     void PutStructTypeRef(const TypeDescriptor& descriptor);
 
 private:
     Mode mode_;
-    uint32_t cursor_ = 0;
-    uint32_t limit_;
-    uint8_t* base_;
+    std::uint32_t cursor_ = 0;
+    std::uint32_t limit_;
+    std::uint8_t* base_;
     Arena copies_;  ///< What was read and cannot be used where it lies.
 };
 

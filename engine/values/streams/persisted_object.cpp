@@ -32,32 +32,32 @@ void EnsureInitialised(auto& persist) {
     if (status != CO_E_ALREADYINITIALIZED) ThrowIfFailed(status);
 }
 
-uint32_t BlobSize(IPersistMemory& persist) {
+std::uint32_t BlobSize(IPersistMemory& persist) {
     ULONG size = 0;
     ThrowIfFailed(persist.GetSizeMax(&size));
     return size;
 }
 
-uint32_t BlobSize(auto& persist) {
+std::uint32_t BlobSize(auto& persist) {
     ULARGE_INTEGER size{};
     ThrowIfFailed(persist.GetSizeMax(&size));
     if (size.HighPart != 0) classlib::ThrowMemoryException();
     return size.LowPart;
 }
 
-HRESULT Save(IPersistMemory& persist, std::span<uint8_t> blob) {
+HRESULT Save(IPersistMemory& persist, std::span<std::uint8_t> blob) {
     return persist.Save(blob.data(), FALSE, blob.size());
 }
 
-HRESULT Save(auto& persist, std::span<uint8_t> blob) {
+HRESULT Save(auto& persist, std::span<std::uint8_t> blob) {
     return persist.Save(BlobStream(blob).Interface(), FALSE);
 }
 
-HRESULT Load(IPersistMemory& persist, std::span<const uint8_t> blob) {
-    return persist.Load(const_cast<uint8_t*>(blob.data()), blob.size());
+HRESULT Load(IPersistMemory& persist, std::span<const std::uint8_t> blob) {
+    return persist.Load(const_cast<std::uint8_t*>(blob.data()), blob.size());
 }
 
-HRESULT Load(auto& persist, std::span<const uint8_t> blob) {
+HRESULT Load(auto& persist, std::span<const std::uint8_t> blob) {
     return persist.Load(BlobStream(blob).Interface());
 }
 
@@ -66,12 +66,12 @@ HRESULT Load(auto& persist, std::span<const uint8_t> blob) {
 void WritePersistedObject(CMemStream& stream, IUnknown* object) {
     if (!object) classlib::ThrowOleException(E_INVALIDARG);
     WithPersistence(*object, [&](auto& persist) {
-        const uint32_t head = stream.Position();
+        const std::uint32_t head = stream.Position();
         stream.Reserve(sizeof(CLSID));
         EnsureInitialised(persist);
-        const uint32_t size = BlobSize(persist);
+        const std::uint32_t size = BlobSize(persist);
         stream.Put(size);
-        uint8_t* blob = stream.Reserve(size);
+        std::uint8_t* blob = stream.Reserve(size);
         if (stream.IsMeasuring()) return;
 
         CLSID classId{};
@@ -85,7 +85,7 @@ void WritePersistedObject(CMemStream& stream, IUnknown* object) {
 
 ComPtr<IUnknown> ReadPersistedObject(CMemStream& stream) {
     const auto classId = stream.Take<CLSID>();
-    const auto size = stream.Take<uint32_t>();
+    const auto size = stream.Take<std::uint32_t>();
     const std::span blob{stream.Take(size), size};
 
     ComPtr<IUnknown> object;

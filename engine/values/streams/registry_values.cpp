@@ -32,7 +32,7 @@ HRESULT ReadValue(const syslayer::CProfileKey& key, const char* subKey, const ch
     if (FAILED(result)) return result;
 
     // Never a null buffer, which would only ask for the size again.
-    std::vector<uint8_t> bytes(std::max<DWORD>(size, 1));
+    std::vector<std::uint8_t> bytes(std::max<DWORD>(size, 1));
     result = key.QueryBinary(subKey, NameOrDefault(name), bytes.data(), &size);
     if (FAILED(result)) return result;
     DeserializeValue(out, bytes.data(), size);
@@ -42,7 +42,7 @@ HRESULT ReadValue(const syslayer::CProfileKey& key, const char* subKey, const ch
 HRESULT WriteAssoc(syslayer::CProfileKey& key, const char* subKey, const char* name,
                    const ValueRecord& value) {
     if (!value.Is(TypeCode::AssocArray)) return REGDB_E_INVALIDVALUE;
-    const std::vector<uint8_t> bytes = SerializeValue(value);
+    const std::vector<std::uint8_t> bytes = SerializeValue(value);
     return key.SetBinary(subKey, NameOrDefault(name), bytes.data(), bytes.size());
 }
 

@@ -4,20 +4,20 @@
 
 namespace engine {
 
-uint32_t SerializeValue(void* buffer, const ValueRecord& value, uint32_t size) {
+std::uint32_t SerializeValue(void* buffer, const ValueRecord& value, std::uint32_t size) {
     CMemStream stream(buffer, size);
     stream.WriteHeader();
     stream.WriteItem(value);
     return stream.Position();
 }
 
-std::vector<uint8_t> SerializeValue(const ValueRecord& value) {
-    std::vector<uint8_t> bytes(SerializeValue(nullptr, value, 0));
+std::vector<std::uint8_t> SerializeValue(const ValueRecord& value) {
+    std::vector<std::uint8_t> bytes(SerializeValue(nullptr, value, 0));
     bytes.resize(SerializeValue(bytes.data(), value, bytes.size()));
     return bytes;
 }
 
-uint32_t DeserializeValue(ValueRecord& out, const void* data, uint32_t size) {
+std::uint32_t DeserializeValue(ValueRecord& out, const void* data, std::uint32_t size) {
     CMemStream stream(CMemStream::Reading{}, data, size);
     stream.ReadValue(out);
     return stream.Position();

@@ -10,11 +10,11 @@
 namespace engine {
 
 /// Holds any number in any radix: a sign, 64 binary digits and the terminator.
-inline constexpr size_t kRadixTextCapacity = 66;
+inline constexpr std::size_t kRadixTextCapacity = 66;
 
-wchar_t* FormatInt64Radix(wchar_t* out, unsigned radix, int64_t number);
-wchar_t* FormatUInt64Radix(wchar_t* out, unsigned radix, uint64_t number);
-char* FormatInt64RadixA(char* out, unsigned radix, int64_t number);
-char* FormatUInt64RadixA(char* out, unsigned radix, uint64_t number);
+wchar_t* FormatInt64Radix(wchar_t* out, unsigned radix, std::int64_t number);
+wchar_t* FormatUInt64Radix(wchar_t* out, unsigned radix, std::uint64_t number);
+char* FormatInt64RadixA(char* out, unsigned radix, std::int64_t number);
+char* FormatUInt64RadixA(char* out, unsigned radix, std::uint64_t number);
 
 }  // namespace engine

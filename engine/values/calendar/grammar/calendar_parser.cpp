@@ -82,8 +82,8 @@ ParsedCalendarKind ParseDateOrTimeText(DateTimeValue& dateTime, const wchar_t* f
 bool ParseIntervalText(IntervalValue& interval, const wchar_t* foldedText) {
     DateParseContext context(ParseMode::Interval);
     if (!ScanOrFail(interval, foldedText, context, kIntervalTable)) return false;
-    const auto count = [&context](Field field) -> int64_t { return context[field].value_or(0); };
-    const int64_t hundredths =
+    const auto count = [&context](Field field) -> std::int64_t { return context[field].value_or(0); };
+    const std::int64_t hundredths =
         count(Field::IntervalDays) * kHundredthsPerDay + count(Field::IntervalHours) * kHundredthsPerHour +
         count(Field::IntervalMinutes) * kHundredthsPerMinute +
         count(Field::IntervalSeconds) * kHundredthsPerSecond + count(Field::Hundredths);

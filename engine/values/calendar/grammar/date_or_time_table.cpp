@@ -41,7 +41,7 @@ TokenResult Semicolon(DateParseContext& context) {
 
 TokenResult NumberAfterDate(DateParseContext& context) {
     if (const TokenResult result = kTwoDigits(context); result != Accepted) return result;
-    const int32_t number = context.Pop();
+    const std::int32_t number = context.Pop();
     return BeginTime(context) == Accepted ? context.Push(number) : OutOfRange;
 }
 

@@ -8,8 +8,8 @@ namespace {
 using enum TokenResult;
 
 struct Range {
-    int32_t least;
-    int32_t greatest;
+    std::int32_t least;
+    std::int32_t greatest;
 };
 
 constexpr Range RangeOf(Field field) {
@@ -58,13 +58,13 @@ bool DateParseContext::Take(std::wstring_view word) {
     return true;
 }
 
-TokenResult DateParseContext::Push(int32_t number) {
+TokenResult DateParseContext::Push(std::int32_t number) {
     if (depth == stack.size()) return Malformed;
     stack[depth++] = number;
     return Accepted;
 }
 
-TokenResult DateParseContext::Set(Field field, int32_t number) {
+TokenResult DateParseContext::Set(Field field, std::int32_t number) {
     const Range range = RangeOf(field);
     if (number < range.least || number > range.greatest) return OutOfRange;
     (*this)[field] = number;
@@ -73,7 +73,7 @@ TokenResult DateParseContext::Set(Field field, int32_t number) {
 
 TokenResult DateParseContext::Fill(Fields targets) {
     for (const Field field : targets) {
-        const int32_t number = Pop();
+        const std::int32_t number = Pop();
         if (number != kAbsent && Set(field, number) != Accepted) return OutOfRange;
     }
     return Accepted;
@@ -93,8 +93,8 @@ ScanResult ScanDateText(const wchar_t* text, DateParseContext& context, StateTab
     return ScanResult::Parsed;
 }
 
-int32_t ReadDigits(const wchar_t*& position, int maxDigits) {
-    int64_t number = 0;
+std::int32_t ReadDigits(const wchar_t*& position, int maxDigits) {
+    std::int64_t number = 0;
     const wchar_t* end = position;
     for (; *end >= L'0' && *end <= L'9'; ++end) {
         number = number * 10 + (*end - L'0');
@@ -102,11 +102,11 @@ int32_t ReadDigits(const wchar_t*& position, int maxDigits) {
     }
     if (end == position) return kNoDigits;
     position = end;
-    return static_cast<int32_t>(number);
+    return static_cast<std::int32_t>(number);
 }
 
 int DaysInMonth(int year, int month) {
-    static constexpr uint8_t kCommonLengths[] = {31, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    static constexpr std::uint8_t kCommonLengths[] = {31, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     const bool leapYear = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
     return kCommonLengths[month] + (month == kFebruary && leapYear ? 1 : 0);
 }
@@ -120,7 +120,7 @@ TokenResult FinishDate(DateParseContext& context) {
 TokenResult Fraction(DateParseContext& context) {
     if (!context.Take(L'.')) return NoMatch;
     const wchar_t* const digits = context.position;
-    const int32_t number = ReadDigits(context.position, 2);
+    const std::int32_t number = ReadDigits(context.position, 2);
     if (number == kNoDigits) return Malformed;
     const bool tenths = context.position - digits == 1;
     return context.Set(Field::Hundredths, tenths ? number * 10 : number);

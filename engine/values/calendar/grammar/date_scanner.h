@@ -19,7 +19,7 @@ namespace engine::date_grammar {
 enum class ParseMode { Date, Time, DateTime, Interval };
 
 /// The last four belong to intervals, where "90分" is allowed and carries over.
-enum class Field : uint8_t {
+enum class Field : std::uint8_t {
     Year,
     Month,
     Day,
@@ -32,7 +32,7 @@ enum class Field : uint8_t {
     IntervalMinutes,
     IntervalSeconds,
 };
-inline constexpr size_t kFieldCount = static_cast<size_t>(Field::IntervalSeconds) + 1;
+inline constexpr std::size_t kFieldCount = static_cast<std::size_t>(Field::IntervalSeconds) + 1;
 using Fields = std::initializer_list<Field>;
 
 enum class TokenResult {
@@ -75,7 +75,7 @@ constexpr bool IsIndexedById(StateTable table) {
 }
 
 /// On the stack in place of a number that was left out, as the year in "/3/5".
-inline constexpr int32_t kAbsent = -1;
+inline constexpr std::int32_t kAbsent = -1;
 
 struct DateParseContext {
     explicit DateParseContext(ParseMode startMode) : mode(startMode) {}
@@ -90,13 +90,13 @@ struct DateParseContext {
     bool Take(std::wstring_view word);
 
     /// A full stack is malformed text.
-    TokenResult Push(int32_t number);
+    TokenResult Push(std::int32_t number);
     /// An empty stack gives kAbsent.
-    int32_t Pop() { return depth != 0 ? stack[--depth] : kAbsent; }
+    std::int32_t Pop() { return depth != 0 ? stack[--depth] : kAbsent; }
 
-    std::optional<int32_t>& operator[](Field field) { return fields[static_cast<size_t>(field)]; }
+    std::optional<std::int32_t>& operator[](Field field) { return fields[static_cast<std::size_t>(field)]; }
     /// Sets a field, unless the number lies outside its range.
-    TokenResult Set(Field field, int32_t number);
+    TokenResult Set(Field field, std::int32_t number);
     /// Pops one number into each field.
     TokenResult Fill(Fields targets);
     /// Gives the waiting numbers the meaning they have in the current state.
@@ -105,21 +105,21 @@ struct DateParseContext {
     ParseMode mode;
     const wchar_t* position = nullptr;
     const State* state = nullptr;
-    std::array<int32_t, 4> stack = {};
-    size_t depth = 0;
-    std::array<std::optional<int32_t>, kFieldCount> fields;
+    std::array<std::int32_t, 4> stack = {};
+    std::size_t depth = 0;
+    std::array<std::optional<std::int32_t>, kFieldCount> fields;
     bool negative = false;
 };
 
 /// Runs a table over folded text, with a fresh context. Blanks between tokens are skipped.
 ScanResult ScanDateText(const wchar_t* text, DateParseContext& context, StateTable table);
 
-inline constexpr int32_t kNoDigits = -1;
-inline constexpr int32_t kTooManyDigits = -2;
+inline constexpr std::int32_t kNoDigits = -1;
+inline constexpr std::int32_t kTooManyDigits = -2;
 
 /// Reads a number and moves behind it. Answers kNoDigits, or kTooManyDigits when it is too long or does not
 /// fit 31 bits, without moving.
-int32_t ReadDigits(const wchar_t*& position, int maxDigits);
+std::int32_t ReadDigits(const wchar_t*& position, int maxDigits);
 
 /// By the Gregorian rule for every year. An absent year (0) allows February 29, an absent month any day.
 int DaysInMonth(int year, int month);
@@ -150,9 +150,9 @@ TokenResult EndOfText(DateParseContext& context) {
 }
 
 /// Pushes a number.
-template <int kMaxDigits, int32_t kLeast = 0>
+template <int kMaxDigits, std::int32_t kLeast = 0>
 TokenResult Number(DateParseContext& context) {
-    const int32_t number = ReadDigits(context.position, kMaxDigits);
+    const std::int32_t number = ReadDigits(context.position, kMaxDigits);
     if (number == kNoDigits) return TokenResult::NoMatch;
     return number < kLeast ? TokenResult::OutOfRange : context.Push(number);
 }

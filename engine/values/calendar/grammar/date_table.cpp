@@ -8,14 +8,14 @@ using enum Field;
 using enum TokenResult;
 
 constexpr int kYearDigits = 4;
-constexpr int32_t kQuotedYearBase = 1900;
-constexpr size_t kMonthAbbreviationLength = 3;
+constexpr std::int32_t kQuotedYearBase = 1900;
+constexpr std::size_t kMonthAbbreviationLength = 3;
 
 struct Era {
     wchar_t letter;
     std::wstring_view name;
-    int32_t yearBeforeFirst;
-    int32_t lastYear;
+    std::int32_t yearBeforeFirst;
+    std::int32_t lastYear;
 };
 
 constexpr Era kEras[] = {
@@ -36,7 +36,7 @@ constexpr std::wstring_view kMarkerInitials = L"AP前後午";
 
 TokenResult QuotedYear(DateParseContext& context) {
     if (!context.Take(L'\'')) return NoMatch;
-    const int32_t year = ReadDigits(context.position, 2);
+    const std::int32_t year = ReadDigits(context.position, 2);
     if (year == kNoDigits) return Malformed;
     return year == kTooManyDigits ? OutOfRange : context.Set(Year, kQuotedYearBase + year);
 }
@@ -51,7 +51,7 @@ TokenResult EraYear(DateParseContext& context) {
             continue;
         }
         context.SkipBlanks();
-        const int32_t year = context.Take(L'元') ? 1 : ReadDigits(context.position, kYearDigits);
+        const std::int32_t year = context.Take(L'元') ? 1 : ReadDigits(context.position, kYearDigits);
         if (year == kNoDigits) {
             context.position = start;
             return mayBeMonthName ? NoMatch : Malformed;

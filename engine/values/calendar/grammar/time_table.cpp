@@ -8,17 +8,17 @@ using enum Field;
 using enum TokenResult;
 
 // A marker that comes before its hour waits on the stack, beneath the numbers.
-constexpr int32_t kAmMarker = 100;
-constexpr int32_t kPmMarker = 101;
-constexpr int32_t kHoursPerHalfDay = 12;
+constexpr std::int32_t kAmMarker = 100;
+constexpr std::int32_t kPmMarker = 101;
+constexpr std::int32_t kHoursPerHalfDay = 12;
 
 /// Times are kept in Japan Standard Time.
-constexpr int32_t kJstHoursAheadOfGmt = 9;
-constexpr int32_t kMaxZoneOffset = 12;
+constexpr std::int32_t kJstHoursAheadOfGmt = 9;
+constexpr std::int32_t kMaxZoneOffset = 12;
 
 struct MarkerWord {
     std::wstring_view text;
-    int32_t marker;
+    std::int32_t marker;
 };
 
 constexpr MarkerWord kMarkerWords[] = {
@@ -27,7 +27,7 @@ constexpr MarkerWord kMarkerWords[] = {
 };
 
 /// As in Japanese usage, the hours of each half day run on from 0: 12 AM is noon and 12 PM is midnight.
-TokenResult ApplyAmPm(int32_t& hour, int32_t marker) {
+TokenResult ApplyAmPm(std::int32_t& hour, std::int32_t marker) {
     if (hour > kHoursPerHalfDay) return OutOfRange;
     if (marker == kPmMarker) hour = (hour + kHoursPerHalfDay) % kHoursPerDay;
     return Accepted;
@@ -47,12 +47,12 @@ TokenResult LeadingMarker(DateParseContext& context) {
 
 TokenResult TrailingMarker(DateParseContext& context) {
     if (const TokenResult result = LeadingMarker(context); result != Accepted) return result;
-    const int32_t marker = context.Pop();
+    const std::int32_t marker = context.Pop();
     if (context[Hour] && ApplyAmPm(*context[Hour], marker) != Accepted) return OutOfRange;
     return context.FillPending();
 }
 
-void MoveToNextDay(int32_t& year, int32_t& month, int32_t& day) {
+void MoveToNextDay(std::int32_t& year, std::int32_t& month, std::int32_t& day) {
     if (++day <= DaysInMonth(year, month)) return;
     day = 1;
     if (++month <= kMonthsPerYear) return;
@@ -60,7 +60,7 @@ void MoveToNextDay(int32_t& year, int32_t& month, int32_t& day) {
     ++year;
 }
 
-void MoveToPreviousDay(int32_t& year, int32_t& month, int32_t& day) {
+void MoveToPreviousDay(std::int32_t& year, std::int32_t& month, std::int32_t& day) {
     if (--day >= 1) return;
     if (--month < 1) {
         month = kMonthsPerYear;
@@ -70,10 +70,10 @@ void MoveToPreviousDay(int32_t& year, int32_t& month, int32_t& day) {
 }
 
 /// Moves the moment by less than a day. One without a full date and an hour is left as written.
-TokenResult ShiftHours(DateParseContext& context, int32_t hours) {
+TokenResult ShiftHours(DateParseContext& context, std::int32_t hours) {
     if (!context[Year] || !context[Month] || !context[Day] || !context[Hour]) return Accepted;
-    int32_t year = *context[Year];
-    const int32_t hour = *context[Hour] + hours;
+    std::int32_t year = *context[Year];
+    const std::int32_t hour = *context[Hour] + hours;
     if (hour >= kHoursPerDay) MoveToNextDay(year, *context[Month], *context[Day]);
     if (hour < 0) MoveToPreviousDay(year, *context[Month], *context[Day]);
     context[Hour] = (hour + kHoursPerDay) % kHoursPerDay;
@@ -86,7 +86,7 @@ TokenResult TimeZone(DateParseContext& context) {
     if (!context.Take(L"GMT")) return NoMatch;
 
     context.SkipBlanks();
-    int32_t offset = 0;
+    std::int32_t offset = 0;
     if (const bool behind = context.Take(L'-'); behind || context.Take(L'+')) {
         context.SkipBlanks();
         offset = ReadDigits(context.position, 2);

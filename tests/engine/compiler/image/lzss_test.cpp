@@ -15,7 +15,7 @@ namespace {
 using test::Bytes;
 using test::Hex;
 
-Bytes Apply(uint32_t (*codec)(BinaryPayload&, const BinaryPayload&), const Bytes& input) {
+Bytes Apply(std::uint32_t (*codec)(BinaryPayload&, const BinaryPayload&), const Bytes& input) {
     BinaryPayload output{};
     const classlib::ScopeExit release([&] { FreeBinaryValue(output); });
     codec(output, {input.size(), input.data()});
@@ -53,9 +53,9 @@ TEST(Lzss, RingStartsAsSpacesAndThenZeros) {
 
 TEST(Lzss, LongInputsComeBack) {
     std::mt19937 random;
-    for (const uint32_t alphabet : {1, 2, 5, 256}) {
+    for (const std::uint32_t alphabet : {1, 2, 5, 256}) {
         Bytes input(20000 + alphabet);
-        for (uint8_t& byte : input) byte = random() % alphabet;
+        for (std::uint8_t& byte : input) byte = random() % alphabet;
         const Bytes packed = Apply(PackLzss, input);
         EXPECT_EQ(Apply(UnpackLzss, packed), input) << alphabet;
         EXPECT_EQ(packed.size() < input.size() / 2, alphabet < 256) << alphabet;

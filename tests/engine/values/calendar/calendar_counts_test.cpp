@@ -12,16 +12,16 @@ using enum DateTimeModuleCode;
 
 TEST(DayNumbers, AgreeWithTheReferenceInBothDirections) {
     const struct {
-        uint16_t year;
-        uint8_t month, day;
-        int32_t number;
+        std::uint16_t year;
+        std::uint8_t month, day;
+        std::int32_t number;
     } kRows[] = {
 #include "tests/engine/values/calendar/day_numbers.inc"
     };
     for (const auto& row : kRows) {
         SCOPED_TRACE(row.number);
         const DateValue expected{row.day, row.month, row.year};
-        int32_t number;
+        std::int32_t number;
         DateValue date;
         ASSERT_TRUE(DateToDayNumber(expected, number) && DateFromDayNumber(date, row.number));
         EXPECT_EQ(number, row.number);
@@ -31,9 +31,9 @@ TEST(DayNumbers, AgreeWithTheReferenceInBothDirections) {
 
 TEST(DayNumbers, RunWithoutGapThroughTheReformAndAFullLeapCycle) {
     DateValue previous{};
-    for (int32_t number = DayNumberOfJanFirst(1696); number < DayNumberOfJanFirst(2104); ++number) {
+    for (std::int32_t number = DayNumberOfJanFirst(1696); number < DayNumberOfJanFirst(2104); ++number) {
         DateValue date;
-        int32_t back;
+        std::int32_t back;
         const bool sound = DateFromDayNumber(date, number) && DateToDayNumber(date, back) && back == number &&
                            date.Word() > previous.Word() && date.day <= 31;
         if (!sound) FAIL() << "day " << number;
@@ -42,19 +42,19 @@ TEST(DayNumbers, RunWithoutGapThroughTheReformAndAFullLeapCycle) {
 }
 
 TEST(DayNumbers, DroppedDaysCountAsTheDaysAfterTheReform) {
-    int32_t number;
+    std::int32_t number;
     DateValue date;
     ASSERT_TRUE(DateToDayNumber({5, 9, 1752}, number) && DateFromDayNumber(date, number));
     EXPECT_EQ(date, (DateValue{16, 9, 1752}));
 }
 
 TEST(CalendarCounts, FailuresZeroTheOutputAndLeaveTheirCode) {
-    for (const int32_t number : {INT32_MIN, 0, 3'652'062, INT32_MAX}) {
+    for (const std::int32_t number : {INT32_MIN, 0, 3'652'062, INT32_MAX}) {
         DateValue date{1, 1, 1};
         EXPECT_FALSE(DateFromDayNumber(date, number) || date.IsSet()) << number;
         EXPECT_EQ(dateTimeModuleCode, DateOutOfRange);
     }
-    int64_t hundredths;
+    std::int64_t hundredths;
     EXPECT_FALSE(DateTimeToHundredths({TimeValue::FromFields(0, 0, 1, 5), {0, 3, 2024}}, hundredths));
     EXPECT_EQ(dateTimeModuleCode, InvalidDate);
     EXPECT_EQ(hundredths, 105);
@@ -68,7 +68,7 @@ TEST(CalendarCounts, FailuresZeroTheOutputAndLeaveTheirCode) {
 
 TEST(CalendarCounts, IntervalPartsShareOneSignAndKeepTheirRanges) {
     const struct {
-        int32_t days, hours, minutes, seconds, hundredths;
+        std::int32_t days, hours, minutes, seconds, hundredths;
         bool valid;
     } kRows[] = {
         {0, 0, 0, 0, 0, true},

@@ -21,7 +21,7 @@ std::wstring FailureNumber() {
 }
 
 template <typename Payload>
-void ExpectReadings(bool (*parse)(Payload&, const wchar_t*), size_t (*print)(Payload, wchar_t*),
+void ExpectReadings(bool (*parse)(Payload&, const wchar_t*), std::size_t (*print)(Payload, wchar_t*),
                     std::initializer_list<Reading> readings) {
     for (const Reading& reading : readings) {
         Payload payload;

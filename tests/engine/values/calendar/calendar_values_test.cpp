@@ -109,7 +109,7 @@ TEST(CalendarConversions, CoverEverySourceAndRange) {
 TEST(CalendarConversions, FollowTheUnitWord) {
     // What 1900-01-01, that day's noon, and twelve hours count in each unit.
     const struct {
-        uint32_t unit;
+        std::uint32_t unit;
         double date, dateTime, halfDay;
     } kRows[] = {
         {0, 5'992'686'720'000, 5'992'691'040'000, 4'320'000},
@@ -133,7 +133,8 @@ TEST(CalendarConversions, FollowTheUnitWord) {
             EXPECT_EQ(CalendarValueToReal(value), number);
             EXPECT_EQ(test::Describe(convert(Real(number))), test::Describe(value));
             if (number > INT32_MAX || number != std::trunc(number)) return;
-            EXPECT_EQ(test::Describe(convert(Integer(static_cast<int32_t>(number)))), test::Describe(value));
+            EXPECT_EQ(test::Describe(convert(Integer(static_cast<std::int32_t>(number)))),
+                      test::Describe(value));
         };
         expectBothWays(AsDate, Date(L"1900/1/1"), row.date);
         expectBothWays(AsDateTime, DateTime(L"1900/1/1 12:00:00"), row.dateTime);

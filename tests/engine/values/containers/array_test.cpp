@@ -27,7 +27,7 @@ void Resize(ValueRecord& array, const Bounds& bounds) {
 TEST(Array, SubscriptsAreRowMajorAndBounded) {
     const struct {
         Bounds bounds;
-        std::vector<int32_t> subscripts;
+        std::vector<std::int32_t> subscripts;
         const wchar_t* expected;
     } cases[] = {
         {{{2, 1}, {3, 0}}, {2, 2}, L"5"},
@@ -114,7 +114,7 @@ TEST(Array, GrowingOneByOneSeldomMovesAndKeepsElementsTyped) {
     ValueHolder number = String(L"12.5");
     StoreValue(GetArrayElement(ArrayOf(array), 0), number);
     int moves = 0;
-    for (int32_t count = 2; count <= 2000; ++count) {
+    for (std::int32_t count = 2; count <= 2000; ++count) {
         const ValueRecord* before = ArrayOf(array).elements;
         Resize(array, {{count, 0}});
         moves += ArrayOf(array).elements != before;

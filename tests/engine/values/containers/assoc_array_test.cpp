@@ -12,7 +12,7 @@ namespace {
 
 using namespace test;
 
-ValueHolder Date(uint16_t year, uint8_t month, uint8_t day) {
+ValueHolder Date(std::uint16_t year, std::uint8_t month, std::uint8_t day) {
     ValueHolder value;
     value.Set(BaseTypeWord(TypeCode::Date), DateValue{day, month, year});
     return value;
@@ -31,7 +31,7 @@ TEST(AssocArray, TellsWhichKeysAreTheSame) {
         {String(L"ｶﾞｷ"), String(L"ガキ"), true},
         {String(L"がき"), String(L"ガキ"), false},
         {String(L"ab"), String(L"abc"), false},
-        {String(L""), Integer(static_cast<int32_t>(HashAssocKey(L""))), false},
+        {String(L""), Integer(static_cast<std::int32_t>(HashAssocKey(L""))), false},
         {String(longKey), String(std::wstring(300, L'A')), true},
         {Date(2024, 3, 5), String(TextOf(Date(2024, 3, 5))), true},
     };

@@ -19,8 +19,8 @@ struct NumericSort : SortJob {
 
     void Compare(CArgFrame& arguments, ValueRecord& result) override {
         if (meddle) meddle();
-        const int32_t first = ValueAsInt32(arguments[0]);
-        const int32_t second = ValueAsInt32(arguments[1]);
+        const std::int32_t first = ValueAsInt32(arguments[0]);
+        const std::int32_t second = ValueAsInt32(arguments[1]);
         if (distances.empty() || distances.back() != second - first) distances.push_back(second - first);
         SetStringValue(result, std::to_wstring(first - second));
     }
@@ -32,7 +32,7 @@ struct NumericSort : SortJob {
 
     ValueHolder collection;
     std::function<void()> meddle;
-    std::vector<int32_t> distances;
+    std::vector<std::int32_t> distances;
 };
 
 ValueHolder Shuffled() {
@@ -46,14 +46,14 @@ TEST(Sort, OrdersAnArrayEitherWay) {
 }
 
 TEST(Sort, GapsShrinkByTenThirteenthsWithTheRuleOfEleven) {
-    const auto gapsFor = [](int32_t count) {
+    const auto gapsFor = [](std::int32_t count) {
         NumericSort job(Array({{count, 0}}));
-        for (int32_t index = 0; index < count; ++index)
+        for (std::int32_t index = 0; index < count; ++index)
             ArrayOf(job.collection).elements[index].SetInt32(index);
         job.Sort();
         return job.distances;
     };
-    EXPECT_EQ(gapsFor(12), (std::vector<int32_t>{11, 8, 6, 4, 3, 2, 1}));
+    EXPECT_EQ(gapsFor(12), (std::vector<std::int32_t>{11, 8, 6, 4, 3, 2, 1}));
     EXPECT_TRUE(gapsFor(1).empty());
     EXPECT_TRUE(gapsFor(0).empty());
 }

@@ -69,7 +69,7 @@ TEST_F(Names, NodeKeepsItsOwnCopyOfAnArrayType) {
 TEST_F(Names, ThousandsOfSimilarNamesStayApart) {
     SortedNameTable table;
     for (int pass = 0; pass < 2; ++pass) {
-        for (uint32_t number = 0; number < 5000; ++number) {
+        for (std::uint32_t number = 0; number < 5000; ++number) {
             const std::wstring name = L"V" + std::to_wstring(number);
             ASSERT_EQ(Use(name)->index, number);
             ASSERT_EQ(FindChainName(chain, KeyOf(name.c_str()))->index, number);
@@ -84,9 +84,9 @@ TEST_F(Names, TableIsListedBySignedHashAndThenByText) {
     for (const wchar_t* name : {L"B000A", L"A000B", L"z", L"AAAAAAAA"}) {
         FindOrAddSortedVariable(table, pool, arena, Text(name), &integer);
     }
-    std::vector<uint32_t> positions;
+    std::vector<std::uint32_t> positions;
     for (const NameNode* node : table.InNameOrder()) positions.push_back(node->Position());
-    EXPECT_EQ(positions, (std::vector<uint32_t>{3, 2, 1, 0}));
+    EXPECT_EQ(positions, (std::vector<std::uint32_t>{3, 2, 1, 0}));
 
     NamePool other;
     EXPECT_EQ(FindSortedName(table, *InternNameText(other, arena, Text(L"Z")))->index, 0x80000002u);

@@ -11,12 +11,12 @@
 namespace engine {
 namespace {
 
-using Bytes = std::vector<uint8_t>;
+using Bytes = std::vector<std::uint8_t>;
 using test::Record;
 using test::Spell;
 
 Bytes BytesOf(const DecimalValue& record) {
-    const auto* first = reinterpret_cast<const uint8_t*>(&record);
+    const auto* first = reinterpret_cast<const std::uint8_t*>(&record);
     return {first, first + record.Size()};
 }
 
@@ -122,7 +122,7 @@ TEST(Decimal, ConvertsIntegersAndCurrency) {
     CurrencyToDecimal(record, INT64_MIN);
     EXPECT_EQ(Spell(record), "-922337203685477.5808");
 
-    int32_t integer;
+    std::int32_t integer;
     EXPECT_NUMERIC(Done, None, DecimalToInt32(Record("-2147483648.4"), integer, true));
     EXPECT_EQ(integer, INT32_MIN);
     EXPECT_NUMERIC(Done, None, DecimalToInt32(Record("2147483647.5"), integer, false));
@@ -189,7 +189,7 @@ TEST(Decimal, SortableFormsAscendWithTheNumbers) {
     Bytes previous;
     DecimalValue back;
     for (const auto& row : ascending) {
-        uint8_t bytes[kSortableDecimalSize];
+        std::uint8_t bytes[kSortableDecimalSize];
         ASSERT_FALSE(Failed(DecimalToSortableBytes(bytes, Record(row.number), 0, 0)));
         const Bytes form(bytes + 1, bytes + 1 + bytes[0]);
         EXPECT_EQ(form, row.form) << row.number;

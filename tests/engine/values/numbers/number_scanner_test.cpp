@@ -17,7 +17,7 @@ TEST(NumberScanner, FindsKindMagnitudeAndLength) {
         std::wstring text;
         NumberKind kind;
         double magnitude;
-        uint32_t used;
+        std::uint32_t used;
     } rows[] = {
         {L"12abc", Integer, 12, 2},
         {L"-123.0", Integer, 123, 6},

@@ -11,7 +11,7 @@ namespace {
 
 using namespace test;
 
-TypeDescriptor DecimalType(uint8_t precision, int8_t scale) {
+TypeDescriptor DecimalType(std::uint8_t precision, std::int8_t scale) {
     TypeDescriptor descriptor(TypeCode::Decimal);
     descriptor.decimal = {precision, scale};
     return descriptor;

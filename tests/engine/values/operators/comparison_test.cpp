@@ -16,8 +16,8 @@ using namespace test;
 using namespace std::string_view_literals;
 
 /// 1.0 and so many units in the last place.
-double AboveOne(uint64_t units) {
-    return std::bit_cast<double>(std::bit_cast<uint64_t>(1.0) + units);
+double AboveOne(std::uint64_t units) {
+    return std::bit_cast<double>(std::bit_cast<std::uint64_t>(1.0) + units);
 }
 
 TEST(Comparison, RealsHaveATolerance) {

@@ -139,7 +139,7 @@ TEST(OperatorTables, StrictComparisonStaysWithinFamilies) {
 }
 
 TEST(OperatorTables, LieAloneInAWritableSection) {
-    const auto* image = reinterpret_cast<const uint8_t*>(GetModuleHandleW(nullptr));
+    const auto* image = reinterpret_cast<const std::uint8_t*>(GetModuleHandleW(nullptr));
     const auto* headers = reinterpret_cast<const IMAGE_NT_HEADERS*>(
         image + reinterpret_cast<const IMAGE_DOS_HEADER*>(image)->e_lfanew);
     const std::span sections(IMAGE_FIRST_SECTION(headers), headers->FileHeader.NumberOfSections);
@@ -147,7 +147,7 @@ TEST(OperatorTables, LieAloneInAWritableSection) {
         return std::memcmp(header.Name, ".rCALC", sizeof ".rCALC") == 0;
     });
     ASSERT_NE(section, sections.end());
-    EXPECT_EQ(image + section->VirtualAddress, reinterpret_cast<const uint8_t*>(&operatorTables));
+    EXPECT_EQ(image + section->VirtualAddress, reinterpret_cast<const std::uint8_t*>(&operatorTables));
     EXPECT_EQ(section->Misc.VirtualSize, 0x5000u);
     EXPECT_TRUE(section->Characteristics & IMAGE_SCN_MEM_WRITE);
 }

@@ -13,7 +13,7 @@ namespace test {
 /// Borrows the bytes of a literal.
 inline engine::ValueHolder BinaryOf(std::string_view bytes) {
     return ValueOf(engine::TypeCode::Binary,
-                   engine::BinaryPayload{bytes.size(), reinterpret_cast<const uint8_t*>(bytes.data())});
+                   engine::BinaryPayload{bytes.size(), reinterpret_cast<const std::uint8_t*>(bytes.data())});
 }
 
 /// A value of the type: 2 for the numbers, and otherwise one that is not empty where that is easy to make.
@@ -55,7 +55,7 @@ inline void Spoil(engine::ValueRecord& variable) {
 /// The description of the result, or "error" and its number.
 template <class Operator>
 std::wstring OutcomeOf(Operator apply, engine::ValueRecord& left, engine::ValueRecord& right) {
-    const auto error = static_cast<uint32_t>(ErrorOf([&] { apply(left, right); }));
+    const auto error = static_cast<std::uint32_t>(ErrorOf([&] { apply(left, right); }));
     return error == 0 ? Describe(left) : L"error " + std::to_wstring(error);
 }
 

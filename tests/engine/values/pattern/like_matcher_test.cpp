@@ -73,7 +73,8 @@ TEST(LikeMatcher, CopesWithManyStarsAndLongRuns) {
 }
 
 /// Matches at one place by trying every length for every star, shortest first. 'N' stands for a newline.
-std::optional<uint32_t> Backtrack(std::wstring_view subject, uint32_t at, std::wstring_view pattern) {
+std::optional<std::uint32_t> Backtrack(std::wstring_view subject, std::uint32_t at,
+                                       std::wstring_view pattern) {
     if (pattern.empty()) return at;
     if (pattern.find_first_not_of(L'*') == pattern.npos) return subject.size();
     const std::wstring_view rest = pattern.substr(1);
@@ -86,7 +87,7 @@ std::optional<uint32_t> Backtrack(std::wstring_view subject, uint32_t at, std::w
             }
             return std::nullopt;
         case L'N': {
-            uint32_t end = std::min(subject.find_first_not_of(L'\r', at), subject.size());
+            std::uint32_t end = std::min(subject.find_first_not_of(L'\r', at), subject.size());
             if (subject.substr(end).starts_with(L'\n')) ++end;
             return end > at ? Backtrack(subject, end, rest) : std::nullopt;
         }
@@ -98,8 +99,8 @@ std::optional<uint32_t> Backtrack(std::wstring_view subject, uint32_t at, std::w
 }
 
 std::optional<LikeMatch> FindByBacktracking(std::wstring_view subject, std::wstring_view pattern,
-                                            uint32_t from, int step) {
-    for (uint32_t start = from; start <= subject.size(); start += step) {
+                                            std::uint32_t from, int step) {
+    for (std::uint32_t start = from; start <= subject.size(); start += step) {
         if (const auto end = Backtrack(subject, start, pattern)) return LikeMatch{start, *end};
     }
     return std::nullopt;
@@ -107,7 +108,7 @@ std::optional<LikeMatch> FindByBacktracking(std::wstring_view subject, std::wstr
 
 TEST(LikeMatcher, AgreesWithPlainBacktrackingInBothDirections) {
     std::mt19937 random(1);
-    const auto draw = [&random](std::wstring_view alphabet, uint32_t maxLength) {
+    const auto draw = [&random](std::wstring_view alphabet, std::uint32_t maxLength) {
         std::wstring text(random() % (maxLength + 1), 0);
         for (wchar_t& unit : text) unit = alphabet[random() % alphabet.size()];
         return text;
@@ -122,7 +123,7 @@ TEST(LikeMatcher, AgreesWithPlainBacktrackingInBothDirections) {
         for (const wchar_t unit : model) text += unit == L'N' ? L"\\n" : std::wstring(1, unit);
 
         const auto pattern = AllocLikePattern(text, 0);
-        const uint32_t from = random() % (subject.size() + 1);
+        const std::uint32_t from = random() % (subject.size() + 1);
         ASSERT_EQ(Span(FindLikeForward(*pattern, subject, from)),
                   Span(FindByBacktracking(subject, model, from, 1)))
             << subject << " like " << text << " from " << from;

@@ -19,10 +19,12 @@ private:
         PutStructTypeRef(descriptor);
         return true;
     }
-    StructTypeRecord* ResolveStructType(uint16_t index) override { return index == 2 ? kTypeAtTwo : nullptr; }
+    StructTypeRecord* ResolveStructType(std::uint16_t index) override {
+        return index == 2 ? kTypeAtTwo : nullptr;
+    }
 };
 
-TypeDescriptor Plain(TypeCode code, uint8_t flags, uint16_t second, uint32_t third) {
+TypeDescriptor Plain(TypeCode code, std::uint8_t flags, std::uint16_t second, std::uint32_t third) {
     TypeDescriptor descriptor(code);
     descriptor.flags = flags;
     descriptor.second = second;
@@ -44,7 +46,7 @@ HRESULT StatusOfTaking(const Bytes& bytes) {
 }
 
 TEST(DescriptorRecords, PlainRecordsHaveTheirBytes) {
-    const auto structure = reinterpret_cast<uintptr_t>(kTypeAtTwo);
+    const auto structure = reinterpret_cast<std::uintptr_t>(kTypeAtTwo);
     const struct {
         TypeDescriptor descriptor;
         const char* record;

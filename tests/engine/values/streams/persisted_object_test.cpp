@@ -17,14 +17,14 @@ const Bytes kStream = Stream("17000000  04030201 0605 0807 090A0B0C0D0E0F10  040
 /// Saves two bytes in a blob of four, through the one interface that it admits to. It is its own factory.
 struct Persistent : IPersistMemory, IPersistStream, IPersistStreamInit, IClassFactory {
     IID offered{};
-    uint16_t state = 0x1234;
+    std::uint16_t state = 0x1234;
     HRESULT initStatus = CO_E_ALREADYINITIALIZED;
     ULONG references = 0;
     ScriptedObject engineFace;
 
     IUnknown* Unknown() { return static_cast<IClassFactory*>(this); }
 
-    STDMETHODIMP QueryInterface(REFIID id, void** found) override {
+    HRESULT __stdcall QueryInterface(REFIID id, void** found) override {
         if (id == kIidEngineObject) return *found = &engineFace, engineFace.AddRef(), S_OK;
         *found = nullptr;
         if (id == IID_IUnknown || id == IID_IClassFactory) *found = Unknown();
@@ -34,26 +34,28 @@ struct Persistent : IPersistMemory, IPersistStream, IPersistStreamInit, IClassFa
         references += *found != nullptr;
         return *found ? S_OK : E_NOINTERFACE;
     }
-    STDMETHODIMP_(ULONG) AddRef() override { return ++references; }
-    STDMETHODIMP_(ULONG) Release() override { return --references; }
+    ULONG __stdcall AddRef() override { return ++references; }
+    ULONG __stdcall Release() override { return --references; }
 
-    STDMETHODIMP CreateInstance(IUnknown*, REFIID id, void** made) override {
+    HRESULT __stdcall CreateInstance(IUnknown*, REFIID id, void** made) override {
         return QueryInterface(id, made);
     }
-    STDMETHODIMP LockServer(BOOL) override { return S_OK; }
+    HRESULT __stdcall LockServer(BOOL) override { return S_OK; }
 
-    STDMETHODIMP GetClassID(CLSID* id) override { return *id = kClassId, S_OK; }
-    STDMETHODIMP IsDirty() override { return S_OK; }
-    STDMETHODIMP InitNew() override { return initStatus; }
-    STDMETHODIMP GetSizeMax(ULONG* size) override { return *size = kSizeMax, S_OK; }
-    STDMETHODIMP GetSizeMax(ULARGE_INTEGER* size) override { return size->QuadPart = kSizeMax, S_OK; }
-    STDMETHODIMP Save(void* blob, BOOL, ULONG) override {
+    HRESULT __stdcall GetClassID(CLSID* id) override { return *id = kClassId, S_OK; }
+    HRESULT __stdcall IsDirty() override { return S_OK; }
+    HRESULT __stdcall InitNew() override { return initStatus; }
+    HRESULT __stdcall GetSizeMax(ULONG* size) override { return *size = kSizeMax, S_OK; }
+    HRESULT __stdcall GetSizeMax(ULARGE_INTEGER* size) override { return size->QuadPart = kSizeMax, S_OK; }
+    HRESULT __stdcall Save(void* blob, BOOL, ULONG) override {
         return std::memcpy(blob, &state, sizeof state), S_OK;
     }
-    STDMETHODIMP Load(void* blob, ULONG) override { return std::memcpy(&state, blob, sizeof state), S_OK; }
-    STDMETHODIMP Load(IStream* stream) override { return stream->Read(&state, sizeof state, nullptr); }
-    STDMETHODIMP Save(IStream* stream, BOOL) override {
-        const uint8_t tooMuch[kSizeMax + 1]{};
+    HRESULT __stdcall Load(void* blob, ULONG) override {
+        return std::memcpy(&state, blob, sizeof state), S_OK;
+    }
+    HRESULT __stdcall Load(IStream* stream) override { return stream->Read(&state, sizeof state, nullptr); }
+    HRESULT __stdcall Save(IStream* stream, BOOL) override {
+        const std::uint8_t tooMuch[kSizeMax + 1]{};
         EXPECT_EQ(stream->Write(tooMuch, sizeof tooMuch, nullptr), STG_E_MEDIUMFULL);
         return stream->Write(&state, sizeof state, nullptr);
     }
@@ -96,7 +98,7 @@ TEST_F(PersistedObject, MustAgreeToBeTheKindOfObjectThatWasStored) {
     object.offered = IID_IPersistMemory;
     const auto readAs = [](TypeCode code) {
         Bytes bytes = kStream;
-        bytes[Stream("").size()] = static_cast<uint8_t>(code);
+        bytes[Stream("").size()] = static_cast<std::uint8_t>(code);
         return Read(bytes);
     };
     EXPECT_EQ(readAs(TypeCode::Object).object, &object.engineFace);

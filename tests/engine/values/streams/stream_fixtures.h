@@ -8,7 +8,7 @@
 
 namespace test {
 
-constexpr HRESULT kBadFormat = CTL_E_INVALIDFILEFORMAT;
+inline constexpr HRESULT kBadFormat = CTL_E_INVALIDFILEFORMAT;
 
 /// The header and then the item.
 inline Bytes Stream(const std::string& item) {

@@ -12,7 +12,7 @@ namespace {
 
 using namespace test;
 
-ValueHolder Currency(int64_t units) {
+ValueHolder Currency(std::int64_t units) {
     ValueHolder value;
     value.SetCurrency(units);
     return value;
@@ -45,8 +45,8 @@ TEST(ValueStream, EveryTypeHasItsBytesAndNoPrefixOfThemIsAValue) {
     } cases[] = {
         {ValueHolder(), "01000000"},
         {Boolean(true), "02000000 01"},
-        {ValueOf<int8_t>(TypeCode::Int8, -2), "03000000 FE"},
-        {ValueOf<int16_t>(TypeCode::Int16, -2), "04000000 FEFF"},
+        {ValueOf<std::int8_t>(TypeCode::Int8, -2), "03000000 FE"},
+        {ValueOf<std::int16_t>(TypeCode::Int16, -2), "04000000 FEFF"},
         {Integer(7), "05000000 07000000"},
         {ValueOf(TypeCode::Real4, 1.5f), "06000000 0000C03F"},
         {Real(-2), "07000000 00000000 000000C0"},
@@ -148,7 +148,7 @@ TEST(ValueStream, ReportsWhatItCannotCarry) {
     EXPECT_EQ(StatusOfReading(Stream("16000000")), E_INVALIDARG);
 
     ValueHolder value = Integer(7);
-    uint8_t tooSmall[23];
+    std::uint8_t tooSmall[23];
     EXPECT_THROW(SerializeValue(tooSmall, value, sizeof tooSmall), classlib::CMemoryException*);
     value.SetReference(nullptr);
     EXPECT_EQ(OleStatusOf([&] { SerializeValue(value); }), E_INVALIDARG);
