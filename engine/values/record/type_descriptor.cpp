@@ -27,6 +27,8 @@ bool SameStructureType(const TypeDescriptor& first, const TypeDescriptor& second
 
 }  // namespace
 
+constinit StructureTypeServices structureTypeServices;
+
 TypeDescriptor* CopyTypeDescriptor(void* storage, const TypeDescriptor& source) {
     if (source.code == TypeCode::Array) return CopyArrayTypeDescriptor(storage, source);
     return new (storage) TypeDescriptor(source);

@@ -88,7 +88,7 @@ struct StructureTypeServices {
     void (*releaseStructureType)(StructTypeRecord& type) noexcept = nullptr;
 };
 
-inline constinit StructureTypeServices structureTypeServices;
+extern constinit StructureTypeServices structureTypeServices;
 
 DescriptorMatch CompareTypeDescriptors(const TypeDescriptor& first, const TypeDescriptor& second);
 

@@ -65,9 +65,6 @@ struct RuntimeServices {
 };
 
 /// Where the services are installed.
-inline RuntimeServices& InstalledServices() noexcept {
-    static constinit RuntimeServices services;
-    return services;
-}
+RuntimeServices& InstalledServices() noexcept;
 
 }  // namespace engine
