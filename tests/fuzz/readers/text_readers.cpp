@@ -1,12 +1,12 @@
-#include "engine/values/calendar/calendar_parser.h"
 #include "engine/values/calendar/calendar_text.h"
+#include "engine/values/calendar/grammar/calendar_parser.h"
 #include "engine/values/conversion/coercion.h"
 #include "engine/values/numbers/number_scanner.h"
 #include "engine/values/pattern/like_search.h"
 #include "tests/fuzz/harness/findings.h"
 #include "tests/fuzz/readers/input_forms.h"
 #include "tests/fuzz/readers/readers.h"
-#include "tests/support/engine_values.h"
+#include "tests/support/values/engine_values.h"
 
 namespace fuzz {
 namespace {

@@ -2,8 +2,8 @@
 #include "classlib/exception.h"
 #include "engine/values/stack/value_stack.h"
 #include "tests/support/allocation/counted_heap.h"
-#include "tests/support/engine_values.h"
 #include "tests/support/macro/macro_runner.h"
+#include "tests/support/values/engine_values.h"
 
 namespace test {
 namespace {
