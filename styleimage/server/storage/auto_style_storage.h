@@ -9,7 +9,8 @@ namespace styleimage::server {
 
 class CAutoStyleStorage {
 public:
-    /// Opens what is not open yet, in `environment` too, and makes the sets those of the document.
+    /// Opens what is not open yet, in `environment` too, and makes the sets those of the document. S_FALSE,
+    /// with no sets, when it is not known where the user's file is.
     HRESULT Attach(const client::CDocumentWrap& document, CEnvStorage& environment, void* extra = nullptr);
     void Release() { storage_.reset(); }
 

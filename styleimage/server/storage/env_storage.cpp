@@ -30,7 +30,10 @@ HRESULT CEnvStorage::OpenEnvironmentStorage(EnvOpenMode mode, EnvFileKind kind) 
     Close();
     const bool writable = mode != EnvOpenMode::ReadOnly;
     switch (kind) {
-        case EnvFileKind::User: sourcePath_ = UserEnvFilePath(); break;
+        case EnvFileKind::User:
+            sourcePath_ = UserEnvFilePath();
+            if (sourcePath_.empty()) return S_FALSE;
+            break;
         case EnvFileKind::InitTable:
             sourcePath_ = InitTablePath();
             if (sourcePath_.empty()) return S_OK;

@@ -23,7 +23,7 @@ public:
 
     /// For writing, a file that is missing or no compound file gives an empty storage, whereas one that
     /// exists and cannot be copied is a failure. The storage also stays closed when it is not known where the
-    /// file would be: that answers S_OK for the initial table and S_FALSE for the suspend and the older file.
+    /// file would be: that answers S_OK for the initial table and S_FALSE for the others.
     HRESULT OpenEnvironmentStorage(EnvOpenMode mode, EnvFileKind kind);
     void Close() noexcept;
     bool IsOpen() const { return static_cast<bool>(storage_); }

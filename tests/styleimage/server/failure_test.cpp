@@ -1,4 +1,5 @@
 #include "tests/styleimage/server/served_test.h"
+#include "tests/support/registry_tree.h"
 
 namespace test {
 namespace {
@@ -88,6 +89,16 @@ TEST_F(Failure, ATemplateThatCannotBeWrittenGivesNoImage) {
     server.StartCreateAutoStyleImage(1, -1, 1);
     server.StartCreateAutoStyleImage(2, -1, 0);
     EXPECT_EQ(FinishWords(), DataWords{2});
+}
+
+TEST_F(Failure, WithoutTheFolderDllTheControlKeepsItsOwnSetsAndTheUsersDialogsStay) {
+    const std::wstring dialog = L"Software\\Corvantics\\Rivo\\26.0\\USER\\Dialog2\\298";
+    PutValue(HKEY_CURRENT_USER, dialog + L"\\Page", L"1", Dword(1));
+    const FolderDllAway away;
+    server.CreateAutoStyleImage(4, 0);
+    EXPECT_EQ(target.Take(1).at(0).Description()[0], L"blank, built-in 4");
+    Finish();
+    EXPECT_TRUE(KeyExists(HKEY_CURRENT_USER, dialog));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 #include "classlib/exception.h"
 #include "styleimage/client/object_model_ids.h"
@@ -49,6 +50,7 @@ TEST(AutoStyles, ComeFromTheUserOrElseFromTheTable) {
     constexpr wchar_t kKept[] = L"298 299 300 308 ";
     constexpr wchar_t kReset[] = L"300 ";
     classlib::UniqueHandle lock;
+    std::optional<test::FolderDllAway> folderDllAway;
     const struct {
         const char* name;
         std::function<void(const Installation&)> arrange;
@@ -75,6 +77,8 @@ TEST(AutoStyles, ComeFromTheUserOrElseFromTheTable) {
         {"the table has no sets",
          [](auto& rivo) { fs::remove(rivo.userFile()), test::WriteEnvFile(rivo.table(), ""); }, L"failure",
          kKept},
+        // Nobody knows where the user's file is, so nothing may be done as if it were missing.
+        {"the folder DLL is missing", [&](auto&) { folderDllAway.emplace(); }, L"none", kKept},
         {"no install folder is recorded",
          [](auto& rivo) {
              fs::remove(rivo.userFile()), SHDeleteKeyW(HKEY_LOCAL_MACHINE, L"Software\\Corvantics");
@@ -92,15 +96,20 @@ TEST(AutoStyles, ComeFromTheUserOrElseFromTheTable) {
         {
             CEnvStorage environment;
             CAutoStyleStorage autoStyles;
-            const bool attached = SUCCEEDED(autoStyles.Attach(NewDocument(), environment));
-            ASSERT_EQ(attached, autoStyles.storage() != nullptr);
-            EXPECT_EQ(attached ? test::ReadStoredText(*autoStyles.storage(), L"Sets") : L"failure", sets);
-            EXPECT_EQ(rivo.Calls(L"Document."), attached ? L"Document.SetAutoStyleStorage()\n" : L"");
+            const HRESULT attached = autoStyles.Attach(NewDocument(), environment);
+            IStorage* const storage = autoStyles.storage();
+            ASSERT_EQ(attached == S_OK, storage != nullptr);
+            EXPECT_EQ(storage            ? test::ReadStoredText(*storage, L"Sets")
+                      : FAILED(attached) ? L"failure"
+                                         : L"none",
+                      sets);
+            EXPECT_EQ(rivo.Calls(L"Document."), storage ? L"Document.SetAutoStyleStorage()\n" : L"");
         }
         EXPECT_EQ(RemainingDialogs(), dialogs);
         EXPECT_EQ(test::ReadBytes(rivo.userFile()), userFile);
         EXPECT_TRUE(test::TempCopies().empty());
         lock.reset();
+        folderDllAway.reset();
         SetFileAttributesW(rivo.userFile().c_str(), FILE_ATTRIBUTE_NORMAL);
     }
 }

@@ -47,6 +47,15 @@ std::vector<fs::path> TempCopies() {
     return copies;
 }
 
+FolderDllAway::FolderDllAway() : dll_(BuiltFile("Qvfolder.dll")), aside_(fs::path(dll_) += ".away") {
+    fs::rename(dll_, aside_);
+}
+
+FolderDllAway::~FolderDllAway() {
+    std::error_code ignored;
+    fs::rename(aside_, dll_, ignored);
+}
+
 Installation::Installation()
     : dataFolder_(MakerDataFolder()),
       scriptMemory_(CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0,

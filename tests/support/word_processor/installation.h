@@ -19,6 +19,19 @@ void WriteEnvFile(const std::filesystem::path& file, std::string_view setsName);
 /// The server's temporary copies that exist.
 std::vector<std::filesystem::path> TempCopies();
 
+/// Takes the folder DLL from beside the programs for as long as it lives.
+class FolderDllAway {
+public:
+    FolderDllAway();
+    FolderDllAway(const FolderDllAway&) = delete;
+    FolderDllAway& operator=(const FolderDllAway&) = delete;
+    ~FolderDllAway();
+
+private:
+    std::filesystem::path dll_;
+    std::filesystem::path aside_;
+};
+
 class Installation {
 public:
     /// The user's sets are named "user" and those of the table "table".

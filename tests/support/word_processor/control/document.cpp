@@ -138,7 +138,7 @@ private:
         if (Script().idle) return;
         Page& page = *PageOf(self);
         page.setNumber = number;
-        page.setsName = ReadStoredText(*page.autoStyles, L"Sets");
+        page.setsName = page.autoStyles ? ReadStoredText(*page.autoStyles, L"Sets") : L"built-in";
     }
 
     static void __stdcall EnableUpdate(EarlyBound*, int on) { Enter(L"EnableUpdate", std::to_wstring(on)); }
