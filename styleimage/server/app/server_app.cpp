@@ -11,6 +11,7 @@ namespace styleimage::server {
 namespace {
 
 constexpr int kRecentFileCount = 4;
+constexpr int kExitRegistrationFailed = 1;
 
 CRivoVSKIApp app;
 
@@ -36,7 +37,7 @@ BOOL CRivoVSKIApp::InitInstance() {
 
     const classlib::CCommandLineInfo command = classlib::ParseCommandLine();
     if (!command.runEmbedded && !command.runAutomated) {
-        templateServer_.UpdateRegistry(kServerDispatchId);
+        registrationFailed_ = !templateServer_.UpdateRegistry(kServerDispatchId);
         return FALSE;
     }
     // This waits for the work frame, without which a client's first calls would be lost.
@@ -50,7 +51,8 @@ int CRivoVSKIApp::ExitInstance() {
     worker_.reset();
     client::ReleaseCachedObjects();
     ole_.End();
-    return CWinApp::ExitInstance();
+    const int exitCode = CWinApp::ExitInstance();
+    return registrationFailed_ ? kExitRegistrationFailed : exitCode;
 }
 
 }  // namespace styleimage::server

@@ -1,6 +1,7 @@
 // R26VSKI gives the word processor preview images of its auto-style sets. Started by COM, it serves one
 // document object until that is released or the window that wants the images has gone. Started in any other
-// way, it registers itself and ends. The main thread only takes the client's calls; a worker renders.
+// way, it registers itself and ends, with exit code 1 when it could not. The main thread only takes the
+// client's calls; a worker renders.
 #pragma once
 
 #include <memory>
@@ -26,6 +27,7 @@ private:
     classlib::CSingleDocTemplate documentTemplate_;
     classlib::COleTemplateServer templateServer_;
     std::unique_ptr<CWorkerThread> worker_;
+    bool registrationFailed_ = false;
 };
 
 /// The work frame of the one application object.

@@ -45,6 +45,20 @@ TEST(Registration, NamesTheProgramAsTheServerOfItsProgrammaticId) {
               Text(L'"' + BuiltFile("R26VSKI.EXE").native() + L'"'));
 }
 
+TEST(Registration, EndsWithAFailureWhenItCannotRegister) {
+    UnregisterServer();
+    // A key that is not kept can hold no key that is.
+    HKEY transient = nullptr;
+    ASSERT_EQ(RegCreateKeyExW(HKEY_CLASSES_ROOT, L"R26VSKI.Document", 0, nullptr, REG_OPTION_VOLATILE,
+                              KEY_ALL_ACCESS, nullptr, &transient, nullptr),
+              ERROR_SUCCESS);
+    RegCloseKey(transient);
+    const std::optional<DWORD> exitCode = ChildProcess(BuiltFile("R26VSKI.EXE")).Wait();
+    UnregisterServer();
+    EXPECT_TRUE(exitCode.has_value() && *exitCode != 0);
+    ASSERT_TRUE(RegisterServer());
+}
+
 TEST(Registration, WaitsForAClientWhenStartedForAutomation) {
     // So that COM cannot start a second server while this one is not ready.
     UnregisterServer();
