@@ -240,5 +240,20 @@ TEST_F(Migration, ADiaryThatCannotBeCopiedDoesNotMixWithTheNext) {
     EXPECT_EQ(Tree(L"26.0" + kDiary + L"24"), (RegTree{{L":whole", Dword(24)}}));
 }
 
+TEST_F(Migration, ADiaryThatCannotBeCopiedKeepsTheEarlierBackup) {
+    Put(L"25.0" + kDiary, L"v", Dword(25));
+    Run(L"/s");
+    const std::string earlier = ReadFiles(backup_).at(L"RURUV25.DAT");
+
+    Put(L"25.0" + kDiary, L"v", Dword(26));
+    Put(L"25.0" + kDiary + L"\\\u0E01", L"outsideTheCodePage", Dword(25));
+    Put(L"24.0" + kDiary, L"older", Dword(24));
+    Run(L"/s");
+    EXPECT_EQ(Ini(L"Ruruv", L"Source"), L"25");
+    EXPECT_EQ(ReadFiles(backup_).at(L"RURUV25.DAT"), earlier);
+    EXPECT_FALSE(ReadFiles(backup_).contains(L"RURUV24.DAT"));
+    EXPECT_FALSE(Exists(L"Temp"));
+}
+
 }  // namespace
 }  // namespace test
