@@ -139,16 +139,18 @@ TEST_F(Migration, FilesOfOneNameGetCopiesOfTheirOwn) {
         StoredRecord({{L"Album", TextItem(first)},
                       {L"Menu", TextItem(UserFile("b\\std.dat", "second"))},
                       {L"Key", TextItem(first)},
-                      {L"ToolBox", TextItem(UserFile("RIVO25.ENV", "third"))}}));
+                      {L"ToolBox", TextItem(UserFile("RIVO25.ENV", "third"))},
+                      {L"Calculation", TextItem(UserFile("~rivo26.tmp", "fourth"))}}));
     Run(L"/s");
     SetFileAttributesW(first.c_str(), FILE_ATTRIBUTE_NORMAL);
 
     const auto saved = [this](const wchar_t* role) {
         return ReadBytes(backup_ / "RIVO25" / Ini(role, L"Filename"));
     };
-    EXPECT_EQ(saved(L"Album") + saved(L"Menu") + saved(L"Key") + saved(L"ToolBox") + saved(L"ENV"),
-              "firstsecondfirstthirdenvironment");
-    EXPECT_EQ(ReadFiles(backup_ / "RIVO25").size(), 4u);
+    EXPECT_EQ(saved(L"Album") + saved(L"Menu") + saved(L"Key") + saved(L"ToolBox") + saved(L"Calculation") +
+                  saved(L"ENV"),
+              "firstsecondfirstthirdfourthenvironment");
+    EXPECT_EQ(ReadFiles(backup_ / "RIVO25").size(), 5u);
 }
 
 TEST_F(Migration, ASaveThatCannotWriteKeepsTheEarlierBackup) {
