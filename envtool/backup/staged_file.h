@@ -6,10 +6,13 @@
 
 namespace envtool {
 
+/// The staging name is fixed, so the next run clears away what a killed one left. No file of the backup
+/// may have it.
+inline constexpr char kStagingName[] = "~RIVO26.TMP";
+
 class StagedFile {
 public:
-    /// The staging name is fixed, so the next run clears away what a killed one left.
-    explicit StagedFile(std::string target, const char* stagingName = "~RIVO26.TMP");
+    explicit StagedFile(std::string target, const char* stagingName = kStagingName);
     StagedFile(const StagedFile&) = delete;
     StagedFile& operator=(const StagedFile&) = delete;
     /// Deletes what was not committed.

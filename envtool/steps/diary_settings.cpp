@@ -24,9 +24,13 @@ int SaveDiarySettings() {
     for (const SettingsSource& row : SettingsSources(kUserVersions, kMachineVersions)) {
         // Each row starts afresh: a copy that failed part way must not mix with the next.
         const ScratchKeyUse scratch;
-        if (!CopyDiaryKeyToTemp(row)) continue;
-        SaveScratchKey(scratch, kSection, row.version, "RURUV" + std::to_string(row.version) + ".DAT");
-        return 0;
+        if (CopyDiaryKeyToTemp(row)) {
+            SaveScratchKey(scratch, kSection, row.version, "RURUV" + std::to_string(row.version) + ".DAT");
+            return 0;
+        }
+        // The user's newest diary is there but could not be read whole: an older one must not take the
+        // place of a backup made of it.
+        if (!row.Lacks(kDiaryKey) && HasSavedHive(kSection)) return 0;
     }
     return kNothingFound;
 }

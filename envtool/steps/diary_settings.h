@@ -6,7 +6,8 @@
 
 namespace envtool {
 
-/// 0 when a diary key was found, whether or not its hive could be written; else kNothingFound.
+/// 0 when a diary key was found, whether or not its hive could be written; else kNothingFound. A diary
+/// that cannot be copied whole gives way to an older one only when there is no earlier backup.
 int SaveDiarySettings();
 /// See RestoreHive.
 int RestoreDiarySettings();

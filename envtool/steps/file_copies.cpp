@@ -29,13 +29,15 @@ std::string NumberedName(std::string name, int number) {
 
 }  // namespace
 
+FileCopies::FileCopies(int version) : version_(version), claims_{{kStagingName, {}}} {}
+
 std::string FileCopies::ClaimName(const std::string& path) {
     for (int number = 1;; ++number) {
         const std::string name = NumberedName(std::string{FileNameOf(path)}, number);
         const auto claim = std::ranges::find_if(
             claims_, [&](const Claim& earlier) { return SameFileName(earlier.name, name); });
         if (claim == claims_.end()) return claims_.emplace_back(name, path).name;
-        if (syslayer::SamePath(claim->path.c_str(), path.c_str())) return name;
+        if (!claim->path.empty() && syslayer::SamePath(claim->path.c_str(), path.c_str())) return name;
     }
 }
 

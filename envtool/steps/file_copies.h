@@ -10,11 +10,13 @@ namespace envtool {
 
 class FileCopies {
 public:
-    explicit FileCopies(int version) : version_(version) {}
+    /// The name under which copies are staged is taken from the start.
+    explicit FileCopies(int version);
 
     int Version() const { return version_; }
 
-    /// The name of the copy of `path`: its own, or "name_2.ext" and so on when another file has that.
+    /// The name of the copy of `path`: its own, or "name_2.ext" and so on when another file or the staging
+    /// has that.
     std::string ClaimName(const std::string& path);
 
     /// Copies a file and answers the copy's name; nothing when it is missing or cannot be copied.
@@ -23,7 +25,7 @@ public:
 private:
     struct Claim {
         std::string name;
-        std::string path;
+        std::string path;  ///< Empty for the staging name.
     };
 
     int version_;

@@ -3,6 +3,7 @@
 #include "classlib/exception.h"
 #include "syslayer/registry/key_contents.h"
 #include "syslayer/registry/key_tree.h"
+#include "syslayer/text/code_page.h"
 
 namespace syslayer {
 namespace {
@@ -62,6 +63,17 @@ HRESULT EnumerateWithFallback(decltype(EnumRegValue)* enumerate, const KeyPair* 
     if (!pair) return E_FAIL;
     const HRESULT userResult = enumerate(pair->userKey.get(), index, name, size);
     return FallsBack(*pair, userResult) ? enumerate(pair->machineKey.get(), index, name, size) : userResult;
+}
+
+/// True when `path` names a key below `ancestor`. Key names ignore case as the registry does; the paths
+/// are compared as wide text, since a backslash byte may be the second half of a character.
+bool LiesBelow(const char* path, const char* ancestor) {
+    const std::wstring below = ToWide(path ? path : "");
+    std::wstring above = ToWide(ancestor ? ancestor : "");
+    while (!above.empty() && above.back() == L'\\') above.pop_back();
+    if (above.empty()) return !below.empty();  // Every key lies below the maker's key.
+    if (below.size() <= above.size() || below[above.size()] != L'\\') return false;
+    return CompareStringOrdinal(below.data(), above.size(), above.data(), above.size(), TRUE) == CSTR_EQUAL;
 }
 
 }  // namespace
@@ -167,9 +179,11 @@ HRESULT CopyKeyPairMachineToUser(const KeyPair* pair) {
 HRESULT CopyKeyPairTree(const char* sourceSubKey, const char* targetSubKey, unsigned flags) {
     const UniqueKeyPair source{OpenKeyPair(sourceSubKey, flags & (kPairUserOnly | kPairFillFromMachine))};
     if (!source) return SYS_S_NOSOURCE;
+    const KeyPair& from = *source.get();
+    // A copy into its own sub key would meet its copies again below the target, without end.
+    if (from.userKey && LiesBelow(targetSubKey, sourceSubKey)) return E_FAIL;
     const UniqueKeyPair target{OpenKeyPair(targetSubKey, kPairCreate | kPairUserOnly)};
     if (!target) return E_FAIL;
-    const KeyPair& from = *source.get();
     return CopyKeyTree((from.userKey ? from.userKey : from.machineKey).get(), target.get()->userKey.get());
 }
 

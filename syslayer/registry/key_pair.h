@@ -68,7 +68,7 @@ HRESULT KeyPairEnumValue(const KeyPair* pair, DWORD index, char* name, DWORD* si
 /// Copies the machine key's tree into the user key. Needs both, and kPairCreate.
 HRESULT CopyKeyPairMachineToUser(const KeyPair* pair);
 /// Copies the source's user tree, or else its machine tree, into the target's user key.
-/// SYS_S_NOSOURCE when the source has neither.
+/// SYS_S_NOSOURCE when the source has neither; E_FAIL for a target below the user tree that is copied.
 HRESULT CopyKeyPairTree(const char* sourceSubKey, const char* targetSubKey, unsigned flags);
 
 }  // namespace syslayer

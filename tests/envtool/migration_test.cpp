@@ -139,16 +139,18 @@ TEST_F(Migration, FilesOfOneNameGetCopiesOfTheirOwn) {
         StoredRecord({{L"Album", TextItem(first)},
                       {L"Menu", TextItem(UserFile("b\\std.dat", "second"))},
                       {L"Key", TextItem(first)},
-                      {L"ToolBox", TextItem(UserFile("RIVO25.ENV", "third"))}}));
+                      {L"ToolBox", TextItem(UserFile("RIVO25.ENV", "third"))},
+                      {L"Calculation", TextItem(UserFile("~rivo26.tmp", "fourth"))}}));
     Run(L"/s");
     SetFileAttributesW(first.c_str(), FILE_ATTRIBUTE_NORMAL);
 
     const auto saved = [this](const wchar_t* role) {
         return ReadBytes(backup_ / "RIVO25" / Ini(role, L"Filename"));
     };
-    EXPECT_EQ(saved(L"Album") + saved(L"Menu") + saved(L"Key") + saved(L"ToolBox") + saved(L"ENV"),
-              "firstsecondfirstthirdenvironment");
-    EXPECT_EQ(ReadFiles(backup_ / "RIVO25").size(), 4u);
+    EXPECT_EQ(saved(L"Album") + saved(L"Menu") + saved(L"Key") + saved(L"ToolBox") + saved(L"Calculation") +
+                  saved(L"ENV"),
+              "firstsecondfirstthirdfourthenvironment");
+    EXPECT_EQ(ReadFiles(backup_ / "RIVO25").size(), 5u);
 }
 
 TEST_F(Migration, ASaveThatCannotWriteKeepsTheEarlierBackup) {
@@ -238,6 +240,21 @@ TEST_F(Migration, ADiaryThatCannotBeCopiedDoesNotMixWithTheNext) {
     Put(L"24.0" + kDiary, L"whole", Dword(24));
     Run(L"/r");
     EXPECT_EQ(Tree(L"26.0" + kDiary + L"24"), (RegTree{{L":whole", Dword(24)}}));
+}
+
+TEST_F(Migration, ADiaryThatCannotBeCopiedKeepsTheEarlierBackup) {
+    Put(L"25.0" + kDiary, L"v", Dword(25));
+    Run(L"/s");
+    const std::string earlier = ReadFiles(backup_).at(L"RURUV25.DAT");
+
+    Put(L"25.0" + kDiary, L"v", Dword(26));
+    Put(L"25.0" + kDiary + L"\\\u0E01", L"outsideTheCodePage", Dword(25));
+    Put(L"24.0" + kDiary, L"older", Dword(24));
+    Run(L"/s");
+    EXPECT_EQ(Ini(L"Ruruv", L"Source"), L"25");
+    EXPECT_EQ(ReadFiles(backup_).at(L"RURUV25.DAT"), earlier);
+    EXPECT_FALSE(ReadFiles(backup_).contains(L"RURUV24.DAT"));
+    EXPECT_FALSE(Exists(L"Temp"));
 }
 
 }  // namespace

@@ -131,6 +131,19 @@ TEST_F(Registry, PairsStartFromTheMachineKey) {
     EXPECT_EQ(key.QueryDword(nullptr, "later", &value), REGDB_E_READREGDB) << "only an empty key is filled";
 }
 
+TEST_F(Registry, APairTreeIsNotCopiedIntoItself) {
+    PutValue(kUser, kApp + L"\\Sub", L"v", Dword(3));
+    const RegTree before = ReadTree(kUser, kApp);
+    for (const char* target : {"App\\Copy", "app\\SUB\\Copy", "App\\Sub"}) {
+        EXPECT_EQ(CopyKeyPairTree("App", target, 0), E_FAIL) << target;
+        EXPECT_EQ(ReadTree(kUser, kApp), before) << target;
+    }
+    EXPECT_EQ(CopyKeyPairTree(nullptr, "Copy", 0), E_FAIL) << "every key lies below the maker's";
+    EXPECT_EQ(CopyKeyPairTree("App", "App", 0), S_OK) << "onto itself, nothing grows";
+    EXPECT_EQ(CopyKeyPairTree("App", "Apple", 0), S_OK) << "a longer name is no sub key";
+    EXPECT_EQ(ReadTree(kUser, kApp), before);
+}
+
 TEST_F(Registry, WideTextIsAlwaysTerminated) {
     PutValue(kMachine, kApp + L"\\表", L"名", Binary("日本"));
     CMachineKey key;
