@@ -10,35 +10,12 @@
 #include <optional>
 #include <span>
 
-#include "engine/values/containers/payloads.h"
 #include "engine/values/memory/heap.h"
+#include "engine/values/record/container_payloads.h"
 #include "engine/values/record/type_descriptor.h"
 #include "engine/values/record/value_ops.h"
 
 namespace engine {
-
-inline ArrayValue& ArrayOf(ValueRecord& value) {
-    return value.Payload<ArrayValue>();
-}
-
-inline const ArrayValue& ArrayOf(const ValueRecord& value) {
-    return value.Payload<ArrayValue>();
-}
-
-inline std::span<const ArrayBound> BoundsOf(const ArrayValue& array) {
-    if (!array.shape) return {};
-    return array.shape->Bounds();
-}
-
-/// Null for an untyped array.
-inline const TypeDescriptor* ElementTypeOf(const ArrayValue& array) {
-    return array.shape ? array.shape->element : nullptr;
-}
-
-/// The elements as they are stored: those of a typed array may still be nil.
-inline std::span<ValueRecord> ElementsOf(const ArrayValue& array) {
-    return {array.elements, array.count};
-}
 
 /// The element at a flat index below the count, initialised first if the array is typed.
 inline ValueRecord& GetArrayElement(const ArrayValue& array, std::uint32_t index) {
