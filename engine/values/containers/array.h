@@ -76,14 +76,15 @@ void CopyArrayValue(ArrayValue& target, const ArrayValue& source);
 /// Releases the elements and leaves the payload empty.
 void FreeArrayValue(ArrayValue& array) noexcept;
 
-// Changes to an array that owns its payload. The source may be the target or a part of it. When an
-// assignment fails, the elements that it has assigned stay assigned.
+// Changes to an array that owns its payload. Assigning a whole array, which converts its elements, is in
+// assignment/array_assignment.h.
 
-/// Assigns each element, converted to the target's element type. The bounds must be the same.
-void AssignArrayEqualShape(ArrayValue& target, const ArrayValue& source);
+/// Replaces the element at a flat index by a value that owns its payload and needs no conversion. An index
+/// at or past the count is an undefined subscript.
+void StoreArrayElement(ArrayValue& array, std::uint32_t index, ValueRecord& value);
 
-/// Fills the array from entries keyed by subscript, nested once for each dimension. The rest become nil.
-void AssignArrayFromAssoc(ArrayValue& target, const AssocArrayValue& source);
+/// Makes the elements nil, releasing what they own.
+void ClearArrayElements(std::span<ValueRecord> elements) noexcept;
 
 /// Takes a copy of the shape and keeps the elements whose subscripts exist in both. The shape with fewer
 /// dimensions stands for the first row of the other. A failure changes nothing.
