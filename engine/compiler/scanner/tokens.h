@@ -1,6 +1,7 @@
 // The tokens that the scanner hands to the parser. A single character is its own code, and the end of the
 // text is 0. The numbers of the others are fixed, and this list is the only place that gives them: the
-// grammar's token declarations are written from it when the parser is generated.
+// grammar's token declarations are written from it when the parser is generated, so keep each entry on a
+// line of its own, as `TOK_NAME = number,` with nothing after it.
 //
 // The numbers 351 to 364 are missing here: they are the type keywords, which reach the parser inside an
 // IDENT (TypeKeyword).
