@@ -8,9 +8,9 @@
 
 #include <cstdint>
 
-#include "engine/values/containers/payloads.h"
 #include "engine/values/errors/error_record.h"
 #include "engine/values/objects/engine_object.h"
+#include "engine/values/record/container_payloads.h"
 #include "engine/values/stack/stack_layout.h"
 #include "engine/values/text/string_layout.h"
 

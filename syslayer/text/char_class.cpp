@@ -78,7 +78,7 @@ unsigned DoubleByteCode(wchar_t unit) {
 
 bool IsCharInClass(wchar_t unit, std::uint32_t mask) {
     if (unit <= 0xFF) return (kLatinClasses[unit] & mask) != 0;
-    return unit >= 0xFF00 && (kWidthFormClasses[unit & 0xFF] & mask) != 0;
+    return unit >= kWidthFormsPage && (kWidthFormClasses[unit & 0xFF] & mask) != 0;
 }
 
 bool IsComposedKana(wchar_t unit) {

@@ -66,7 +66,13 @@ constexpr bool IsAsciiNameChar(wchar_t unit) {
     return IsAsciiLetter(unit) || IsAsciiOrUnderscore(unit);
 }
 
-// Full-width letters and digits.
+// Full-width forms: of all printable ASCII, of letters and of digits.
+/// The page U+FFxx holds the full-width forms of ASCII and the half-width kana.
+inline constexpr wchar_t kWidthFormsPage = 0xFF00;
+/// The full-width forms of printable ASCII, “！” to “～”.
+constexpr bool IsFullWidthAscii(wchar_t unit) {
+    return IsInRange(unit, L'！', L'～');
+}
 constexpr bool IsFullWidthUpper(wchar_t unit) {
     return IsInRange(unit, L'Ａ', L'Ｚ');
 }

@@ -52,7 +52,7 @@ constexpr auto kHalfWidthOfKanaPage = [] {
 std::uint32_t ToHalfWidthChar(wchar_t unit) {
     if (IsAsciiChar(unit)) return unit;
     if (detail::IsInKanaPage(unit)) return kHalfWidthOfKanaPage[unit & 0xFF];
-    if (IsInRange(unit, 0xFF01, 0xFF5E)) return unit - detail::kFullWidthDistance;
+    if (IsFullWidthAscii(unit)) return unit - detail::kFullWidthDistance;
     for (const auto [half, full] : kIrregularAscii) {
         if (unit == full) return half;
     }

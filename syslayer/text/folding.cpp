@@ -7,14 +7,13 @@
 namespace syslayer {
 namespace {
 
-constexpr wchar_t kWidthFormsPage = 0xFF00;
 constexpr wchar_t kFullWidthYen = 0xFFE5;
 
 constexpr auto kFoldedWidthForms = [] {
     std::array<wchar_t, 256> table{};
     for (std::size_t low = 0; low < table.size(); ++low) {
         const auto unit = static_cast<wchar_t>(kWidthFormsPage | low);
-        if (IsInRange(unit, 0xFF01, 0xFF5E)) {
+        if (IsFullWidthAscii(unit)) {
             table[low] = detail::UpperAscii(static_cast<wchar_t>(unit - detail::kFullWidthDistance));
         } else {
             table[low] = IsHalfKatakana(unit) || IsHalfMark(unit) ? detail::WidenHalfKana(unit) : unit;

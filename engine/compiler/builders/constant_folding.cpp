@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "engine/values/conversion/coercion.h"
+#include "engine/values/assignment/coercion.h"
 #include "engine/values/conversion/conversions.h"
 #include "engine/values/numbers/decimal.h"
 #include "engine/values/numbers/int32_rounding.h"

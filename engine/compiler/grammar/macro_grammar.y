@@ -40,23 +40,11 @@ using namespace engine::compiler;
 
 %start Unit
 
-%token <front::TokenValue>
-    NUMBER 258 STRING 259 PREFIXED_NUMBER 260
-    DATE_LITERAL 261 TIME_LITERAL 262 DATETIME_LITERAL 263 INTERVAL_LITERAL 264
-    CELL_REF 265 BRACKET_NAME 267 IDENT 268 OBJECT_NAME 269 WITH_NAME 270 TEXT_LINE 271
-
-/* The numbers 351 to 364 are the type keywords, which reach the parser inside an IDENT. */
-%token
-    RESULT_NAME 272 START_EXPRESSION 273 START_MODULE 274 START_STATEMENT 275 START_DECLARATIONS 276
-    POLAR 277 END_OF_STATEMENT 278 NIL 279 TEXT 280 NOTHING 281 OR 282 AND 283 NOT 284 ORB 285 ANDB 286
-    NOTB 287 XORB 288 DOUBLE_COLON 289 DO 290 END 291 IN 292 LIKE 293 MOD 294 DIV 295 MATCH 296
-    FUNCTION 297 SUB 298 METHOD 299 EVENT 300 PUBLIC 301 PRIVATE 302 STATIC 303 CALL 304 OPTION 305
-    BASE 306 EXPLICIT 307 COMPARE 308 BINARY 309 SPREADSHEET 310 IF 311 THEN 312 ELSEIF 313 ELSE 314
-    FOR 315 TO 316 STEP 317 NEXT 318 FOREACH 319 CONTINUE 320 WHILE 321 LOOP 322 UNTIL 323 SELECT 324
-    CASE 325 IS 326 SCAN 327 WITH 328 SELF 329 DEFAULT 330 EXIT 331 STOP 332 RESIZE 333 REM 334 LET 335
-    SET 336 EXCEPTION 337 RESUME 338 RAISE 339 TRY 340 DECLARE 341 LIBRARY 342 BEGIN 343 ALIAS 344
-    VARIABLE 345 CONST 346 BYREF 347 INCLUDE 348 AS 349 TYPE 350
-    TRUE 365 ON 366 FALSE 367 OFF 368 FEXP 369 GE 370 LE 371 NE 372
+/* The build fills in the numbers from engine/compiler/scanner/tokens.h, which the scanner returns. */
+%token @TOKEN_NUMBERS@
+%type <front::TokenValue>
+    NUMBER STRING PREFIXED_NUMBER DATE_LITERAL TIME_LITERAL DATETIME_LITERAL INTERVAL_LITERAL CELL_REF
+    BRACKET_NAME IDENT OBJECT_NAME WITH_NAME TEXT_LINE
 
 %left OR
 %left AND
@@ -742,3 +730,26 @@ ArrayElement:
 
 /* The name of an open WITH object never scans as IDENT, so its repetition is caught here. */
 WithNameOpt: TO WITH_NAME { $$ = RepeatedWithName(@2); };
+
+%%
+
+namespace engine::compiler {
+namespace {
+
+/// The results of yyparse.
+enum class ParserResult { Accepted, SyntaxError, StackFull };
+
+}  // namespace
+
+void CParseContext::RunParser(ParseState& state) {
+    if (!environment_.ReadOwnDeclarations(*this)) SetCompileError(EngineError::Internal);
+    state.StopOnRecordedError();
+
+    switch (static_cast<ParserResult>(yyparse(state))) {
+        case ParserResult::Accepted: break;
+        case ParserResult::SyntaxError: SetCompileError(EngineError::Syntax); break;
+        case ParserResult::StackFull: SetCompileError(EngineError::TooComplex); break;
+    }
+}
+
+}  // namespace engine::compiler

@@ -1,14 +1,10 @@
 #include "engine/compiler/parser/parse_context.h"
 
-#include "engine/compiler/grammar/macro_grammar.h"
 #include "engine/compiler/parser/parse_state.h"
 #include "engine/values/errors/current_error.h"
 
 namespace engine::compiler {
 namespace {
-
-/// The results of the generated parser.
-enum class ParserResult { Accepted, SyntaxError, StackFull };
 
 /// Ends the exception being handled and answers the engine error that it stands for.
 EngineError TakeCaughtError() {
@@ -43,17 +39,6 @@ std::unique_ptr<SyntaxTree> CParseContext::ParseSource(const wchar_t* text, Pars
     if (tree_) errorPlace_ = OffsetToLineColumn(tree_->LineStarts(), static_cast<std::uint32_t>(errorOffset));
     tree_.reset();
     return nullptr;
-}
-
-void CParseContext::RunParser(ParseState& state) {
-    if (!environment_.ReadOwnDeclarations(*this)) SetCompileError(EngineError::Internal);
-    state.StopOnRecordedError();
-
-    switch (static_cast<ParserResult>(yyparse(state))) {
-        case ParserResult::Accepted: break;
-        case ParserResult::SyntaxError: SetCompileError(EngineError::Syntax); break;
-        case ParserResult::StackFull: SetCompileError(EngineError::TooComplex); break;
-    }
 }
 
 void CParseContext::Reset() {

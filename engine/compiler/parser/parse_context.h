@@ -48,6 +48,7 @@ public:
 
 private:
     void Reset();
+    /// Runs the generated parser, beside which it is defined.
     void RunParser(ParseState& state);
 
     ParseEnvironment& environment_;

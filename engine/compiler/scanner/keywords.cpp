@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/compiler/grammar/macro_grammar.h"
+#include "engine/compiler/scanner/tokens.h"
 
 namespace engine::compiler {
 namespace {

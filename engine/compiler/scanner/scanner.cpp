@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "engine/compiler/grammar/macro_grammar.h"
 #include "engine/compiler/scanner/identifier_text.h"
 #include "engine/compiler/scanner/keywords.h"
+#include "engine/compiler/scanner/tokens.h"
 #include "engine/compiler/syntax/compile_error.h"
 #include "engine/values/calendar/calendar_status.h"
 #include "engine/values/calendar/grammar/calendar_parser.h"
@@ -33,7 +33,7 @@ int StartToken(ParseMode mode) {
         case ParseMode::Statement: return TOK_START_STATEMENT;
         case ParseMode::Declarations: return TOK_START_DECLARATIONS;
     }
-    return TOK_YYUNDEF;
+    return kInvalidToken;
 }
 
 /// The value of a hexadecimal digit, or -1.
@@ -79,7 +79,7 @@ int Scanner::NextToken(bool deliverEnd) {
 
     for (;;) {
         int token = ScanToken();
-        if (token == TOK_YYEOF && !afterStatementEnd_) token = TOK_END_OF_STATEMENT;
+        if (token == kEndOfText && !afterStatementEnd_) token = TOK_END_OF_STATEMENT;
 
         const bool isEnd = token == TOK_END_OF_STATEMENT;
         const bool repeated = std::exchange(afterStatementEnd_, isEnd);

@@ -1,6 +1,6 @@
 // Turns the source text into tokens, one for each call. Characters are compared after folding, so case and
-// width never matter, while names and strings keep the units as written. A token is one of the grammar's
-// TOK_ numbers, the code of a single character, or 0 at the end.
+// width never matter, while names and strings keep the units as written. A token is one of the numbers of
+// tokens.h, the code of a single character, or 0 at the end.
 //
 // What an identifier is depends on where the parser stands: the scanner consults the scopes and the
 // registered objects, and the grammar steers it through `flags`. Errors are thrown as CompileError.

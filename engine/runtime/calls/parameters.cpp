@@ -2,7 +2,7 @@
 
 #include "classlib/scope_exit.h"
 #include "engine/runtime/calls/arguments.h"
-#include "engine/values/conversion/coercion.h"
+#include "engine/values/assignment/coercion.h"
 #include "engine/values/errors/error_record.h"
 
 namespace engine::runtime {

@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "engine/runtime/environment/object_path.h"
-#include "engine/values/containers/payloads.h"
 #include "engine/values/names/name_pool.h"
+#include "engine/values/record/container_payloads.h"
 
 namespace engine::runtime {
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/runtime/environment/constant_pool.h"
-#include "engine/values/containers/payloads.h"
 #include "engine/values/objects/engine_object.h"
+#include "engine/values/record/container_payloads.h"
 
 namespace engine::runtime {
 

@@ -1,6 +1,6 @@
 #include "engine/runtime/evaluation/operator_evaluators.h"
 
-#include "engine/values/conversion/coercion.h"
+#include "engine/values/assignment/coercion.h"
 #include "engine/values/pattern/like_operator.h"
 
 namespace engine::runtime {

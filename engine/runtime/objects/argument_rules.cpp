@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/values/assignment/coercion.h"
 #include "engine/values/calendar/calendar_counts.h"
 #include "engine/values/calendar/calendar_status.h"
-#include "engine/values/conversion/coercion.h"
 #include "engine/values/conversion/conversions.h"
 #include "engine/values/errors/raise.h"
 #include "engine/values/operators/comparison.h"

@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
-#include "engine/values/containers/payloads.h"
 #include "engine/values/errors/error_record.h"
 #include "engine/values/objects/engine_object.h"
+#include "engine/values/record/container_payloads.h"
 #include "engine/values/stack/arg_frame.h"
 
 namespace engine::runtime {

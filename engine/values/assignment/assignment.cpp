@@ -1,5 +1,7 @@
 #include "engine/values/assignment/assignment.h"
 
+#include "engine/values/assignment/array_assignment.h"
+#include "engine/values/assignment/coercion.h"
 #include "engine/values/assignment/dereference.h"
 #include "engine/values/assignment/element_lookup.h"
 #include "engine/values/assignment/member_access.h"
@@ -7,7 +9,6 @@
 #include "engine/values/assignment/subscripts.h"
 #include "engine/values/containers/array.h"
 #include "engine/values/containers/assoc_array.h"
-#include "engine/values/conversion/coercion.h"
 #include "engine/values/errors/raise.h"
 #include "engine/values/errors/stack_limit.h"
 #include "engine/values/objects/engine_object.h"

@@ -7,7 +7,6 @@
 
 #include "classlib/scope_exit.h"
 #include "engine/values/containers/assoc_array.h"
-#include "engine/values/conversion/coercion.h"
 #include "engine/values/conversion/conversions.h"
 #include "engine/values/errors/raise.h"
 #include "engine/values/errors/stack_limit.h"
@@ -40,48 +39,6 @@ void MoveIntoElement(const ArrayValue& array, std::uint32_t index, ValueRecord& 
     ValueRecord& element = array.elements[index];
     MoveValueRaw(element, value);
     if (array.shape->element && !element.IsNil()) MarkDeclared(element, array.shape->element);
-}
-
-void ClearElements(std::span<ValueRecord> elements) noexcept {
-    for (ValueRecord& element : elements) ClearValue(element);
-}
-
-/// Assigns a value that owns its payload. Converting it may run a macro that resizes the array.
-void AssignElement(ArrayValue& array, std::uint32_t index, ValueRecord& value, bool convert) {
-    if (convert) {
-        const TypeDescriptor elementType = *array.shape->element;
-        CoerceToElementType(value, elementType);
-        MakeValueOwned(value);
-    }
-    if (index >= array.count) RaiseRuntimeError(EngineError::UndefinedSubscript);
-    ValueHolder old;
-    MoveValueRaw(old, array.elements[index]);
-    MoveIntoElement(array, index, value);
-}
-
-bool NeedsConversion(const TypeDescriptor* wanted, const TypeDescriptor* given) {
-    return wanted && (!given || CompareTypeDescriptors(*wanted, *given) != DescriptorMatch::Same);
-}
-
-/// Takes the values out of `source`. `base` is the flat index over the dimensions before this one.
-void FillDimension(ArrayValue& target, std::size_t dimension, std::uint32_t base,
-                   const AssocArrayValue& source) {
-    CheckStackLimit();
-    for (AssocEntry* entry = source.first; entry; entry = entry->next) {
-        const Bounds bounds = BoundsOf(target);
-        std::uint32_t index = base;
-        if (entry->hasTextKey || dimension >= bounds.size() ||
-            !AdvanceFlatIndex(index, bounds[dimension], entry->keyWord)) {
-            RaiseRuntimeError(EngineError::UndefinedSubscript);
-        }
-        if (dimension + 1 == bounds.size()) {
-            AssignElement(target, index, entry->value, ElementTypeOf(target) != nullptr);
-        } else if (entry->value.Is(TypeCode::AssocArray)) {
-            FillDimension(target, dimension + 1, index, AssocOf(entry->value));
-        } else {
-            RaiseRuntimeError(EngineError::ArrayShapeMismatch);
-        }
-    }
 }
 
 /// Stores the elements that `bounds` spans from `next` on, and advances `next` over them.
@@ -129,7 +86,7 @@ void ResizeInPlace(ArrayValue& array, const TypeDescriptor& shape, std::uint32_t
     const std::uint32_t oldCount = std::exchange(array.count, count);
     array.spare = array.spare + oldCount - count;
     array.shape->Bounds()[0] = shape.Bounds()[0];
-    if (count < oldCount) ClearElements({array.elements + count, oldCount - count});
+    if (count < oldCount) ClearArrayElements({array.elements + count, oldCount - count});
 }
 
 void CreateWithSpare(ArrayValue& array, const TypeDescriptor& shape, std::uint32_t spare) {
@@ -239,25 +196,15 @@ void FreeArrayValue(ArrayValue& array) noexcept {
     FreeShape(doomed);
 }
 
-void AssignArrayEqualShape(ArrayValue& target, const ArrayValue& source) {
-    if (target.count != source.count || !std::ranges::equal(BoundsOf(target), BoundsOf(source))) {
-        RaiseRuntimeError(EngineError::ArrayShapeMismatch);
-    }
-    const bool convert = NeedsConversion(ElementTypeOf(target), ElementTypeOf(source));
-    ValueHolder copy;
-    InitArrayValue(copy, nullptr);
-    CopyArrayValue(ArrayOf(copy), source);
-    for (std::uint32_t index = 0; ValueRecord & element : ElementsOf(ArrayOf(copy))) {
-        AssignElement(target, index++, element, convert && !element.IsNil() && ElementTypeOf(target));
-    }
+void StoreArrayElement(ArrayValue& array, std::uint32_t index, ValueRecord& value) {
+    if (index >= array.count) RaiseRuntimeError(EngineError::UndefinedSubscript);
+    ValueHolder old;
+    MoveValueRaw(old, array.elements[index]);
+    MoveIntoElement(array, index, value);
 }
 
-void AssignArrayFromAssoc(ArrayValue& target, const AssocArrayValue& source) {
-    ValueHolder copy;
-    InitEmptyAssocValue(copy);
-    CopyAssocArray(AssocOf(copy), source);
-    ClearElements(ElementsOf(target));
-    FillDimension(target, 0, 0, AssocOf(copy));
+void ClearArrayElements(std::span<ValueRecord> elements) noexcept {
+    for (ValueRecord& element : elements) ClearValue(element);
 }
 
 void ResizeArrayValue(ArrayValue& array, const TypeDescriptor& shape) {

@@ -10,35 +10,12 @@
 #include <optional>
 #include <span>
 
-#include "engine/values/containers/payloads.h"
 #include "engine/values/memory/heap.h"
+#include "engine/values/record/container_payloads.h"
 #include "engine/values/record/type_descriptor.h"
 #include "engine/values/record/value_ops.h"
 
 namespace engine {
-
-inline ArrayValue& ArrayOf(ValueRecord& value) {
-    return value.Payload<ArrayValue>();
-}
-
-inline const ArrayValue& ArrayOf(const ValueRecord& value) {
-    return value.Payload<ArrayValue>();
-}
-
-inline std::span<const ArrayBound> BoundsOf(const ArrayValue& array) {
-    if (!array.shape) return {};
-    return array.shape->Bounds();
-}
-
-/// Null for an untyped array.
-inline const TypeDescriptor* ElementTypeOf(const ArrayValue& array) {
-    return array.shape ? array.shape->element : nullptr;
-}
-
-/// The elements as they are stored: those of a typed array may still be nil.
-inline std::span<ValueRecord> ElementsOf(const ArrayValue& array) {
-    return {array.elements, array.count};
-}
 
 /// The element at a flat index below the count, initialised first if the array is typed.
 inline ValueRecord& GetArrayElement(const ArrayValue& array, std::uint32_t index) {
@@ -99,14 +76,15 @@ void CopyArrayValue(ArrayValue& target, const ArrayValue& source);
 /// Releases the elements and leaves the payload empty.
 void FreeArrayValue(ArrayValue& array) noexcept;
 
-// Changes to an array that owns its payload. The source may be the target or a part of it. When an
-// assignment fails, the elements that it has assigned stay assigned.
+// Changes to an array that owns its payload. Assigning a whole array, which converts its elements, is in
+// assignment/array_assignment.h.
 
-/// Assigns each element, converted to the target's element type. The bounds must be the same.
-void AssignArrayEqualShape(ArrayValue& target, const ArrayValue& source);
+/// Replaces the element at a flat index by a value that owns its payload and needs no conversion. An index
+/// at or past the count is an undefined subscript.
+void StoreArrayElement(ArrayValue& array, std::uint32_t index, ValueRecord& value);
 
-/// Fills the array from entries keyed by subscript, nested once for each dimension. The rest become nil.
-void AssignArrayFromAssoc(ArrayValue& target, const AssocArrayValue& source);
+/// Makes the elements nil, releasing what they own.
+void ClearArrayElements(std::span<ValueRecord> elements) noexcept;
 
 /// Takes a copy of the shape and keeps the elements whose subscripts exist in both. The shape with fewer
 /// dimensions stands for the first row of the other. A failure changes nothing.

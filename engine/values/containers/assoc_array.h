@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/values/containers/payloads.h"
+#include "engine/values/record/container_payloads.h"
 #include "engine/values/record/value_record.h"
 #include "engine/values/text/string_layout.h"
 #include "engine/values/text/value_allocator.h"
@@ -31,19 +31,6 @@ struct AssocEntry {
         return hasTextKey ? reinterpret_cast<const CountedString*>(this + 1) : nullptr;
     }
 };
-
-inline AssocArrayValue& AssocOf(ValueRecord& value) {
-    return value.Payload<AssocArrayValue>();
-}
-
-inline const AssocArrayValue& AssocOf(const ValueRecord& value) {
-    return value.Payload<AssocArrayValue>();
-}
-
-/// Overwrites the value with an owned, empty associative array.
-inline void InitEmptyAssocValue(ValueRecord& value) {
-    value.Set(OwnedTypeWord(TypeCode::AssocArray), AssocArrayValue{});
-}
 
 /// What the index files a text key under. It is not HashName, which gives "key1" to "key99999" only a few
 /// thousand different values.

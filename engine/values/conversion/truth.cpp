@@ -1,9 +1,8 @@
 #include "engine/values/calendar/calendar_types.h"
-#include "engine/values/containers/array.h"
-#include "engine/values/containers/assoc_array.h"
 #include "engine/values/conversion/conversions.h"
 #include "engine/values/errors/raise.h"
 #include "engine/values/numbers/decimal.h"
+#include "engine/values/record/container_payloads.h"
 #include "engine/values/record/type_table.h"
 #include "engine/values/record/value_ops.h"
 

@@ -3,7 +3,7 @@
 // objects. A named object counts as the value that it stands for.
 #pragma once
 
-#include "engine/values/containers/payloads.h"
+#include "engine/values/record/container_payloads.h"
 #include "engine/values/record/value_record.h"
 
 namespace engine {

@@ -9,7 +9,7 @@
 #include <initializer_list>
 #include <span>
 
-#include "engine/values/containers/payloads.h"
+#include "engine/values/record/container_payloads.h"
 #include "styleimage/client/values/values.h"
 
 namespace styleimage::client {

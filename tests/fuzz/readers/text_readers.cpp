@@ -1,6 +1,6 @@
+#include "engine/values/assignment/coercion.h"
 #include "engine/values/calendar/calendar_text.h"
 #include "engine/values/calendar/grammar/calendar_parser.h"
-#include "engine/values/conversion/coercion.h"
 #include "engine/values/numbers/number_scanner.h"
 #include "engine/values/pattern/like_search.h"
 #include "tests/fuzz/harness/findings.h"

@@ -1,7 +1,7 @@
 // Values that several of the value model's tests start from.
 #pragma once
 
-#include "engine/values/conversion/coercion.h"
+#include "engine/values/assignment/coercion.h"
 #include "engine/values/record/subscript_block.h"
 #include "tests/support/values/engine_containers.h"
 

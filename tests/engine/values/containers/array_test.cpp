@@ -1,6 +1,7 @@
 #include "engine/values/containers/array.h"
 
 #include "classlib/exception.h"
+#include "engine/values/assignment/array_assignment.h"
 #include "tests/support/allocation/counted_heap.h"
 #include "tests/support/values/engine_containers.h"
 

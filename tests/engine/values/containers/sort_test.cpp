@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/values/assignment/array_assignment.h"
 #include "engine/values/stack/arg_frame.h"
 #include "tests/support/allocation/counted_heap.h"
 #include "tests/support/values/engine_containers.h"

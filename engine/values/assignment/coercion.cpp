@@ -1,5 +1,6 @@
-#include "engine/values/conversion/coercion.h"
+#include "engine/values/assignment/coercion.h"
 
+#include "engine/values/assignment/array_assignment.h"
 #include "engine/values/containers/array.h"
 #include "engine/values/containers/assoc_array.h"
 #include "engine/values/conversion/calendar_conversions.h"

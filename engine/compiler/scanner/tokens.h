@@ -1,0 +1,123 @@
+// The tokens that the scanner hands to the parser. A single character is its own code, and the end of the
+// text is 0. The numbers of the others are fixed, and this list is the only place that gives them: the
+// grammar's token declarations are written from it when the parser is generated, so keep each entry on a
+// line of its own, as `TOK_NAME = number,` with nothing after it.
+//
+// The numbers 351 to 364 are missing here: they are the type keywords, which reach the parser inside an
+// IDENT (TypeKeyword).
+#pragma once
+
+namespace engine::compiler {
+
+enum Token : int {
+    // These carry a TokenValue.
+    TOK_NUMBER = 258,
+    TOK_STRING = 259,
+    TOK_PREFIXED_NUMBER = 260,
+    TOK_DATE_LITERAL = 261,
+    TOK_TIME_LITERAL = 262,
+    TOK_DATETIME_LITERAL = 263,
+    TOK_INTERVAL_LITERAL = 264,
+    TOK_CELL_REF = 265,
+    TOK_BRACKET_NAME = 267,
+    TOK_IDENT = 268,
+    TOK_OBJECT_NAME = 269,
+    TOK_WITH_NAME = 270,
+    TOK_TEXT_LINE = 271,
+
+    // These carry only their place.
+    TOK_RESULT_NAME = 272,
+    TOK_START_EXPRESSION = 273,
+    TOK_START_MODULE = 274,
+    TOK_START_STATEMENT = 275,
+    TOK_START_DECLARATIONS = 276,
+    TOK_POLAR = 277,
+    TOK_END_OF_STATEMENT = 278,
+    TOK_NIL = 279,
+    TOK_TEXT = 280,
+    TOK_NOTHING = 281,
+    TOK_OR = 282,
+    TOK_AND = 283,
+    TOK_NOT = 284,
+    TOK_ORB = 285,
+    TOK_ANDB = 286,
+    TOK_NOTB = 287,
+    TOK_XORB = 288,
+    TOK_DOUBLE_COLON = 289,
+    TOK_DO = 290,
+    TOK_END = 291,
+    TOK_IN = 292,
+    TOK_LIKE = 293,
+    TOK_MOD = 294,
+    TOK_DIV = 295,
+    TOK_MATCH = 296,
+    TOK_FUNCTION = 297,
+    TOK_SUB = 298,
+    TOK_METHOD = 299,
+    TOK_EVENT = 300,
+    TOK_PUBLIC = 301,
+    TOK_PRIVATE = 302,
+    TOK_STATIC = 303,
+    TOK_CALL = 304,
+    TOK_OPTION = 305,
+    TOK_BASE = 306,
+    TOK_EXPLICIT = 307,
+    TOK_COMPARE = 308,
+    TOK_BINARY = 309,
+    TOK_SPREADSHEET = 310,
+    TOK_IF = 311,
+    TOK_THEN = 312,
+    TOK_ELSEIF = 313,
+    TOK_ELSE = 314,
+    TOK_FOR = 315,
+    TOK_TO = 316,
+    TOK_STEP = 317,
+    TOK_NEXT = 318,
+    TOK_FOREACH = 319,
+    TOK_CONTINUE = 320,
+    TOK_WHILE = 321,
+    TOK_LOOP = 322,
+    TOK_UNTIL = 323,
+    TOK_SELECT = 324,
+    TOK_CASE = 325,
+    TOK_IS = 326,
+    TOK_SCAN = 327,
+    TOK_WITH = 328,
+    TOK_SELF = 329,
+    TOK_DEFAULT = 330,
+    TOK_EXIT = 331,
+    TOK_STOP = 332,
+    TOK_RESIZE = 333,
+    TOK_REM = 334,
+    TOK_LET = 335,
+    TOK_SET = 336,
+    TOK_EXCEPTION = 337,
+    TOK_RESUME = 338,
+    TOK_RAISE = 339,
+    TOK_TRY = 340,
+    TOK_DECLARE = 341,
+    TOK_LIBRARY = 342,
+    TOK_BEGIN = 343,
+    TOK_ALIAS = 344,
+    TOK_VARIABLE = 345,
+    TOK_CONST = 346,
+    TOK_BYREF = 347,
+    TOK_INCLUDE = 348,
+    TOK_AS = 349,
+    TOK_TYPE = 350,
+    TOK_TRUE = 365,
+    TOK_ON = 366,
+    TOK_FALSE = 367,
+    TOK_OFF = 368,
+    TOK_FEXP = 369,
+    TOK_GE = 370,
+    TOK_LE = 371,
+    TOK_NE = 372,
+};
+
+/// What the scanner answers at the end of the text.
+constexpr int kEndOfText = 0;
+/// What no rule of the grammar accepts.
+constexpr int kInvalidToken = 257;
+
+}  // namespace engine::compiler
