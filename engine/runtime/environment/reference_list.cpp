@@ -44,7 +44,11 @@ class ObjectReference final : public ReferenceItem {
 public:
     explicit ObjectReference(IEngineObject& object) : object_(&object) {}
 
-    ComPtr<ITypeLib> LoadTypeLibrary() const override { return TypeLibraryOf(*object_); }
+    ComPtr<ITypeLib> LoadTypeLibrary() const override {
+        // The object may clear the list, and so let go of itself, while it answers.
+        const ObjectPtr object = object_;
+        return TypeLibraryOf(*object);
+    }
     void Describe(RowWriter row) const override { row.SetObject(1, object_); }
     void ReleaseObjects() override { object_.reset(); }
 
@@ -131,23 +135,23 @@ ReferenceList::ReferenceList() = default;
 ReferenceList::~ReferenceList() = default;
 
 void ReferenceList::AddObject(IEngineObject& object) {
-    items_.push_back(std::make_unique<ObjectReference>(object));
+    items_.push_back(std::make_shared<ObjectReference>(object));
 }
 
 void ReferenceList::AddRegistered(const GUID& libraryId, WORD majorVersion, WORD minorVersion) {
-    items_.push_back(std::make_unique<RegisteredReference>(libraryId, majorVersion, minorVersion));
+    items_.push_back(std::make_shared<RegisteredReference>(libraryId, majorVersion, minorVersion));
 }
 
 void ReferenceList::AddProgId(std::wstring_view programmaticId) {
-    items_.push_back(std::make_unique<ProgIdReference>(programmaticId));
+    items_.push_back(std::make_shared<ProgIdReference>(programmaticId));
 }
 
 void ReferenceList::AddLibraryObject(IUnknown* library) {
-    items_.push_back(std::make_unique<LibraryObjectReference>(library));
+    items_.push_back(std::make_shared<LibraryObjectReference>(library));
 }
 
 void ReferenceList::AddFile(std::wstring_view path) {
-    items_.push_back(std::make_unique<FileReference>(path));
+    items_.push_back(std::make_shared<FileReference>(path));
 }
 
 void ReferenceList::AddList(const AssocArrayValue& rows) {
@@ -182,6 +186,7 @@ void ReferenceList::FreeConstantPool() {
 }
 
 void ReferenceList::Clear() {
+    ++clears_;
     FreeConstantPool();
     Teardown teardown;
     for (const auto& item : std::exchange(items_, {})) teardown.Run([&] { item->ReleaseObjects(); });
@@ -189,7 +194,15 @@ void ReferenceList::Clear() {
 }
 
 const ConstantPool* ReferenceList::ImportConstants() {
-    while (importedCount_ < items_.size()) pool_.Import(*items_[importedCount_++]->LoadTypeLibrary());
+    // Loading and reading a library runs outside code, which may clear the list meanwhile. What was cleared
+    // is not imported: the pool starts again with what the list holds then.
+    while (importedCount_ < items_.size()) {
+        const std::shared_ptr<ReferenceItem> item = items_[importedCount_++];
+        const std::uint32_t clears = clears_;
+        const ComPtr<ITypeLib> library = item->LoadTypeLibrary();
+        if (clears == clears_) pool_.Import(*library);
+        if (clears != clears_) FreeConstantPool();
+    }
     return pool_.IsEmpty() ? nullptr : &pool_;
 }
 

@@ -42,8 +42,9 @@ private:
     void AddRow(const ValueRecord& row);
     void FreeConstantPool();
 
-    std::vector<std::unique_ptr<ReferenceItem>> items_;
+    std::vector<std::shared_ptr<ReferenceItem>> items_;
     std::size_t importedCount_ = 0;
+    std::uint32_t clears_ = 0;  ///< Tells an import that the list was cleared while it ran.
     ConstantPool pool_;
 };
 

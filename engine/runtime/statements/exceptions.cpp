@@ -1,9 +1,12 @@
 // TRY and RAISE. An error is a C++ exception, so a TRY costs nothing until one is raised.
 #include <algorithm>
 
+#include "classlib/scope_exit.h"
 #include "engine/runtime/evaluation/evaluate.h"
 #include "engine/runtime/statements/handlers.h"
+#include "engine/values/errors/best_effort.h"
 #include "engine/values/errors/current_error.h"
+#include "engine/values/errors/fault_guard.h"
 #include "engine/values/errors/raise.h"
 #include "engine/values/objects/raise_statement.h"
 
@@ -12,6 +15,17 @@ namespace engine::runtime {
 using namespace compiler;
 
 namespace {
+
+/// The error that a running clause took. A bare RAISE raises it again, even when the clause, or a procedure
+/// that it called, has caught another error since.
+struct HandledError {
+    CYmrExceptionData record;
+    bool kept = false;  ///< False when memory was too short for the copy.
+};
+
+/// The innermost clause that runs. Clauses nest as their calls do.
+constinit const HandledError* handledError = nullptr;
+const RestoredAfterFault handledErrorAfterFault{handledError};
 
 bool TakesCurrentError(const ExceptionClauseNode& clause) {
     const auto namesIt = [](const TextNode& category) {
@@ -50,6 +64,9 @@ const Node* __fastcall RunTry(const Node& statement) {
     MarkRunning(block);
     while (!RunProtectedBody(block)) {
         const ExceptionClauseNode& clause = CatchErrorByCategory(block.FirstClause(), block.End());
+        HandledError handled;
+        handled.kept = TryErrorStep([&] { handled.record.Assign(CurrentError()); });
+        const classlib::ScopedValue running{handledError, &handled};
         if (RunStatements(clause.Body(), clause.End()) || !TakeJump(JumpCode::Resume)) break;
     }
     TakeJump(JumpCode::ExitTry);
@@ -60,7 +77,12 @@ const Node* __fastcall RunRaise(const Node& statement) {
     const auto& raise = As<SpanNode>(statement);
     const Node* cursor = Behind(raise);
     MarkRunning(raise);
-    if (cursor == raise.End()) ReraisePreviousError();
+    if (cursor == raise.End()) {
+        const bool restored = handledError && handledError->kept && !IsErrorPending() &&
+                              TryErrorStep([] { CurrentError().Assign(handledError->record); });
+        if (restored) CatchCurrentError();
+        ReraisePreviousError();
+    }
 
     ValueHolder error;
     EvaluateResolved(cursor, error);

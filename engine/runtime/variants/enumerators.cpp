@@ -78,9 +78,10 @@ class CArrayEnum final : public CContainerEnum {
 public:
     explicit CArrayEnum(const ValueRecord& array) : CContainerEnum(array) {}
 
+    // An element of a typed array that was never set is given its type's initial value, as ITEM gives it.
     int __stdcall NextValue(ValueRecord& value) override {
         if (AtEnd()) return kEnd;
-        CopyValue(value, ArrayOf(copy_).elements[position_++]);
+        CopyValue(value, GetArrayElement(ArrayOf(copy_), position_++));
         return kDelivered;
     }
 

@@ -23,8 +23,8 @@ int DaysFromDayZero(DateValue date) {
     return (chrono::sys_days{day} - kDayZero).count();
 }
 
+// A time read as "10:30" has no second; it still means half past ten, so an absent field counts as zero.
 double FractionOfDay(TimeValue time) {
-    if (!time.IsComplete()) return 0;
     time.hundredths = 0;
     return static_cast<double>(TimeToHundredths(time)) / kHundredthsPerDay;
 }

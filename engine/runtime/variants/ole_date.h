@@ -11,8 +11,8 @@ namespace engine::runtime {
 /// Overwrites the value with a datetime. Day 0 gives the empty date and midnight the empty time.
 void DateTimeFromOleDate(ValueRecord& value, DATE date);
 
-/// Hundredths are dropped, and a time with absent fields counts as midnight. A date that is neither empty nor
-/// one that automation can hold is out of range.
+/// Hundredths are dropped, and an absent time field counts as zero. A date that is neither empty nor one that
+/// automation can hold is out of range.
 DATE OleDateFromDateTime(DateTimeValue dateTime);
 
 }  // namespace engine::runtime

@@ -121,6 +121,21 @@ TEST(FixedArrayObject, KeepsToItsShape) {
     EXPECT_EQ(object->MemberIdByName(L"Add"), kNoMember);
 }
 
+TEST(FixedArrayObject, EnumeratesElementsThatWereNeverSetWithTheirTypesInitialValue) {
+    const ObjectPtr object = Wrap(TypedArray({{3, 1}}, TypeCode::Int16));
+    Put(*object, L"Item", Integer(2), String(L"12"));
+    EXPECT_EQ(Enumerate(*object), L"0 12 0");
+
+    const ValueHolder enumerator = Call(*object, L"_NewEnum");
+    const auto outside = classlib::Query<IEnumVARIANT>(enumerator.unknown, IID_IEnumVARIANT);
+    VARIANT elements[3];
+    ULONG fetched = 0;
+    ASSERT_EQ(outside->Next(3, elements, &fetched), S_OK);
+    std::wstring shown;
+    for (VARIANT& element : elements) shown += Show(element) + L";";
+    EXPECT_EQ(shown, L"2 0;2 12;2 0;");
+}
+
 TEST(DataObject, ShowsItsTextAndComesBackAsItsValue) {
     ValueHolder decimal = String(L"12345678901234567890123.5");
     ConvertValueToDecimalInPlace(decimal);

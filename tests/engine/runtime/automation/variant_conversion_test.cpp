@@ -98,6 +98,24 @@ TEST(OleDates, CrossInBothDirections) {
     EXPECT_EQ(ValueToVariant(DateTime({}, {99, 1, 1, 7})).date, 0.25);
 }
 
+TEST(OleDates, LeaveWithAbsentTimeFieldsCountedAsZero) {
+    const TimeValue halfPastTen{0, 0, 31, 11};
+    const TimeValue tenOClock{0, 0, 0, 11};
+    const std::pair<DateTimeValue, DATE> cases[] = {
+        {{halfPastTen, {}}, 10.5 / 24},
+        {{tenOClock, {}}, 10.0 / 24},
+        {{halfPastTen, {5, 3, 2024}}, 45356 + 10.5 / 24},
+        {{halfPastTen, {29, 12, 1899}}, -1 - 10.5 / 24},
+    };
+    for (const auto& [fields, date] : cases) {
+        SCOPED_TRACE(date);
+        EXPECT_DOUBLE_EQ(ValueToVariant(DateTime(fields.date, fields.time)).date, date);
+    }
+    ValueHolder time;
+    InitTimeValue(time, halfPastTen);
+    EXPECT_DOUBLE_EQ(ValueToVariant(time).date, 10.5 / 24);
+}
+
 TEST(OleDates, ThatCannotCrossAreOutOfRange) {
     for (const DATE date : {2958466.0, -657435.0, double{NAN}, double{INFINITY}}) {
         EXPECT_ENGINE_ERROR(DateOutOfRange, FromVariant(Variant(VT_DATE, date))) << date;

@@ -134,6 +134,47 @@ TEST_F(References, KeepTheFirstDefinitionOfAName) {
     EXPECT_ENGINE_ERROR(SymbolTooLong, Constant(L"X"));
 }
 
+/// An object whose type information is looked up by calling back, as outside code may.
+struct CallingBackObject : FakeEngineObject {
+    std::function<void()> onLookup;
+    ComPtr<ITypeLib> library;
+
+    HRESULT __stdcall GetTypeInfo(UINT, LCID, ITypeInfo** info) override {
+        onLookup();
+        return library->GetTypeInfo(0, info);
+    }
+};
+
+TEST_F(References, ThatAreClearedWhileTheirLibraryLoadsGiveNoConstants) {
+    CallingBackObject object;
+    object.library = MakeTypeLibrary({{TKIND_ENUM, {{L"Cleared", I4(1)}}}});
+    const auto later = MakeTypeLibrary({{TKIND_ENUM, {{L"Later", I4(2)}}}});
+    const std::tuple<const char*, std::function<void()>, const wchar_t*> cases[] = {
+        {"cleared", [&] { environment->ClearReferences(); }, L"none"},
+        {"replaced",
+         [&] {
+             environment->ClearReferences();
+             environment->AddTypeLibObjectReference(later.get());
+         },
+         L"integer(4) 2"},
+    };
+    for (const auto& [name, onLookup, laterConstant] : cases) {
+        SCOPED_TRACE(name);
+        object.onLookup = onLookup;
+        environment->AddObjectReference(object);
+        EXPECT_EQ(Constant(L"CLEARED"), L"none");
+        EXPECT_EQ(Constant(L"LATER"), laterConstant);
+        EXPECT_EQ(object.references, 0u);
+        environment->ClearReferences();
+    }
+    object.onLookup = [] {};
+    environment->AddTypeLibObjectReference(later.get());
+    environment->AddObjectReference(object);
+    EXPECT_EQ(Constant(L"LATER"), L"integer(4) 2");
+    EXPECT_EQ(Constant(L"CLEARED"), L"integer(4) 1");
+    environment->ClearReferences();
+}
+
 TEST_F(References, LeakNothingWhenMemoryRunsOut) {
     const classlib::UniqueVariant text = TextVariant(L"text");
     const auto library = MakeTypeLibrary({{TKIND_MODULE, {{L"ALongerName", text}, {L"B", I4(1)}}}});

@@ -9,6 +9,7 @@
 #include "engine/runtime/environment/break_key.h"
 #include "engine/runtime/evaluation/host_operations.h"
 #include "engine/runtime/interpreter/deferred_expression.h"
+#include "engine/runtime/macro_engine/macro_engine.h"
 #include "engine/runtime/statements/loops.h"
 #include "tests/engine/runtime/interpreter/probe.h"
 #include "tests/engine/runtime/units/fake_host.h"
@@ -236,6 +237,20 @@ TEST(Debugger, OnlyTheFirstIsRegistered) {
     EXPECT_FALSE(debugger.debugFlag);
     RunMain(L"MacroEngine.DeleteDebuggerObject()\nMacroEngine.DebuggerActivation = 1");
     EXPECT_TRUE(debugger.debugFlag);
+}
+
+TEST(MacroEngine, IsOneObjectHoweverItIsMade) {
+    const auto* runtimeClass = classlib::ClassRegistration::Find("CYmrObject");
+    ASSERT_TRUE(runtimeClass);
+    const auto first = ObjectPtr::Adopt(static_cast<CYmrObject*>(runtimeClass->createObject()));
+    const auto second = ObjectPtr::Adopt(static_cast<CYmrObject*>(runtimeClass->createObject()));
+    EXPECT_EQ(first.get(), second.get());
+    EXPECT_EQ(first.get(), CreateMacroEngineObject().get());
+    Probe probe;
+    probe.Define(L"IsMade", [&](CArgFrame& arguments, ValueRecord& result) {
+        result.SetBoolean(arguments[0].object == first.get());
+    });
+    EXPECT_EQ(RunMain(L"Main = Probe.IsMade(MacroEngine) & Probe.IsMade(macroengine)"), "TRUETRUE");
 }
 
 TEST(BreakKey, TicksWhileItIsOnAndAMacroRuns) {

@@ -33,6 +33,7 @@ TEST(Structure, LayoutFollowsTheAlignmentOfItsFields) {
         {L"a AS DECIMAL\nb AS DATE\nc AS INTERVAL\nd AS BINARY(3)", {1, 37}},
         {L"a AS STRING(3)\nb AS STRING(3, 2)", {2, 10}},
         {L"a AS STRING\nb AS STRING(0, 2)", {4, 8, 1, 4}, L"Main.a, Main.b = \"abc\""},
+        {L"a AS STRING\nb AS Inner\nc AS BINARY", {4, 12, 1, 1}},
         {L"a AS INTEGER(1)\nb(3) AS Inner", {2, 14}},
         {L"BYREF a AS STRING(3)\nBYREF b AS Inner\nBYREF c AS STRING\nBYREF d AS REAL", {4, 16, 2, 7, 1}},
     };

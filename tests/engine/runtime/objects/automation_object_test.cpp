@@ -1,5 +1,9 @@
 #include "engine/runtime/objects/automation_object.h"
 
+#include "classlib/ole/guid_text.h"
+#include "classlib/owners.h"
+#include "engine/runtime/objects/type_info.h"
+
 #include "engine/runtime/variants/value_objects.h"
 #include "engine/values/objects/interface_ids.h"
 #include "tests/support/automation/calls.h"
@@ -136,6 +140,88 @@ TEST_F(AutomationObject, HasNoTypeInformationWithoutARegisteredLibrary) {
     EXPECT_EQ(sample->GetTypeInfo(0, LOCALE_USER_DEFAULT, info.put()), TYPE_E_LIBNOTREGISTERED);
     EXPECT_EQ(sample->GetTypeInfo(1, LOCALE_USER_DEFAULT, info.put()), E_INVALIDARG);
     EXPECT_FALSE(info);
+}
+
+/// The engine's type library, with one dispatch interface that describes MIXED of the sample class. While the
+/// test runs it is registered in a private HKEY_CLASSES_ROOT.
+class RegisteredTypeLibrary {
+public:
+    RegisteredTypeLibrary() {
+        wchar_t folder[MAX_PATH];
+        GetTempPathW(MAX_PATH, folder);
+        path_ = std::wstring(folder) + L"engine" + std::to_wstring(GetCurrentProcessId()) + L".tlb";
+        Write();
+        keyPath_ = L"Software\\RivoTests\\Classes" + std::to_wstring(GetCurrentProcessId());
+        EXPECT_EQ(RegCreateKeyW(HKEY_CURRENT_USER, keyPath_.c_str(), classes_.put()), ERROR_SUCCESS);
+        EXPECT_EQ(RegOverridePredefKey(HKEY_CLASSES_ROOT, classes_.get()), ERROR_SUCCESS);
+        const std::wstring entry =
+            L"TypeLib\\" + classlib::GuidText(kEngineTypeLibraryId) + L"\\1.0\\0\\win32";
+        EXPECT_EQ(RegSetValueW(classes_.get(), entry.c_str(), REG_SZ, path_.c_str(), 0), ERROR_SUCCESS);
+    }
+
+    ~RegisteredTypeLibrary() {
+        RegOverridePredefKey(HKEY_CLASSES_ROOT, nullptr);
+        classes_.reset();
+        RegDeleteTreeW(HKEY_CURRENT_USER, keyPath_.c_str());
+        DeleteFileW(path_.c_str());
+    }
+
+private:
+    void Write() const {
+        classlib::ComPtr<ICreateTypeLib2> library;
+        ASSERT_EQ(CreateTypeLib2(SYS_WIN32, path_.c_str(), library.put()), S_OK);
+        library->SetGuid(kEngineTypeLibraryId);
+        library->SetVersion(1, 0);
+        classlib::ComPtr<ICreateTypeInfo> type;
+        ASSERT_EQ(library->CreateTypeInfo(const_cast<LPOLESTR>(L"Sample"), TKIND_DISPATCH, type.put()), S_OK);
+        type->SetGuid(kIidDataObject);
+        ELEMDESC parameters[3] = {};
+        parameters[0].tdesc.vt = VT_BSTR;
+        parameters[1].tdesc.vt = VT_R8;
+        parameters[2].tdesc.vt = VT_VARIANT;
+        FUNCDESC function{};
+        function.memid = 2;
+        function.funckind = FUNC_DISPATCH;
+        function.invkind = INVOKE_FUNC;
+        function.callconv = CC_STDCALL;
+        function.cParams = 3;
+        function.lprgelemdescParam = parameters;
+        function.elemdescFunc.tdesc.vt = VT_BSTR;
+        ASSERT_EQ(type->AddFuncDesc(0, &function), S_OK);
+        LPOLESTR names[] = {const_cast<LPOLESTR>(L"MIXED"), const_cast<LPOLESTR>(L"key"),
+                            const_cast<LPOLESTR>(L"number"), const_cast<LPOLESTR>(L"rest")};
+        ASSERT_EQ(type->SetFuncAndParamNames(0, names, 4), S_OK);
+        ASSERT_EQ(library->SaveAllChanges(), S_OK);
+    }
+
+    std::wstring path_;
+    std::wstring keyPath_;
+    classlib::UniqueKey classes_;
+};
+
+TEST_F(AutomationObject, NamesArgumentsThroughTheRegisteredTypeLibrary) {
+    const RegisteredTypeLibrary registered;
+    const wchar_t* names[] = {L"mixed", L"REST", L"key", L"other"};
+    DISPID ids[4];
+    EXPECT_EQ(sample->GetIDsOfNames(IID_NULL, const_cast<LPOLESTR*>(names), 4, 0, ids), S_OK);
+    EXPECT_EQ(std::vector<DISPID>(ids, ids + 4), (std::vector<DISPID>{2, 2, 0, -1}));
+
+    const classlib::UniqueVariant key = TextVariant(L"k");
+    const DispatchOutcome named =
+        Dispatch(*sample, L"Mixed", {key, Variant(VT_I4, 5), Variant(VT_R8, 2.5)}, {2, 1});
+    EXPECT_EQ(named.status, S_OK) << named.description;
+    EXPECT_EQ(Show(named.result), L"8 string k;real(8) 2.5;integer(4) 5;");
+    EXPECT_EQ(Dispatch(*sample, L"Mixed", {key, Variant(VT_I4, 5)}, {0}).status, DISP_E_PARAMNOTFOUND);
+
+    classlib::ComPtr<IEngineTypeInfo> info;
+    ASSERT_EQ(sample->GetEngineTypeInfo(0, LOCALE_USER_DEFAULT, info.put()), S_OK);
+    FunctionRecord record;
+    ASSERT_EQ(info->BuildFunctionRecord(0, record), S_OK);
+    EXPECT_EQ(record.function->memid, 2);
+    EXPECT_EQ(
+        std::vector<TypeCode>(record.types, record.types + 4),
+        (std::vector<TypeCode>{TypeCode::String, TypeCode::String, TypeCode::Real8, TypeCode::Variant}));
+    info->FreeFunctionRecord(record);
 }
 
 }  // namespace
