@@ -91,12 +91,16 @@ void SortArrayValue(SortJob& job, SortOrder order) {
 void CombSortValues(SortJob& job, std::uint32_t count, SortOrder order) {
     CombSort sort(job, order);
     std::uint32_t gap = count;
+    // A consistent comparison has the values in order after n passes at gap 1; one that always asks for an
+    // exchange would otherwise keep the sort going for ever.
+    std::uint32_t finishingPasses = 0;
     bool swapped;
     do {
         gap = NextGap(gap);
+        if (gap == 1) ++finishingPasses;
         swapped = false;
         for (std::uint32_t first = 0; first + gap < count; ++first) swapped |= sort.Order(first, first + gap);
-    } while (swapped || gap > 1);
+    } while ((swapped || gap > 1) && finishingPasses < count);
 }
 
 }  // namespace engine
