@@ -54,6 +54,13 @@ inline void MakeValueOwned(ValueRecord& value) {
 /// makes another object of a structure or a named object, so the value must not be stored afterwards.
 void HoldValue(ValueRecord& value);
 
+/// A copy that owns what it holds, made without running macro code: a named object or a structure, at any
+/// depth, is held rather than copied. True when there was one.
+bool HoldCopyOfValue(ValueRecord& target, const ValueRecord& source);
+/// Gives each named object and structure that a held copy holds a copy of its own. It may run macro code,
+/// which can change anything but the copy.
+void DuplicateHeldObjects(ValueRecord& value);
+
 /// Before a payload is changed in place: a static one is shared too, so it is copied like a borrowed one.
 inline void MakeValueWritable(ValueRecord& value) {
     value.type = value.type.Without(kStaticBit);
