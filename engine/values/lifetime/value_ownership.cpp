@@ -75,8 +75,7 @@ void detail::OwnBorrowedPayload(ValueRecord& value) {
     value.type = borrowed.With(kOwnedBit);
 }
 
-bool HoldCopyOfValue(ValueRecord& target, const ValueRecord& source) {
-    if (!CopyValue(target, source).BorrowsPayload()) return false;
+bool detail::HoldBorrowedPayload(ValueRecord& target) {
     const TypeWord borrowed = target.type;
     bool held = false;
     switch (target.Code()) {
