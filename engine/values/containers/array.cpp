@@ -178,15 +178,25 @@ void FillNilElements(ArrayValue& array) {
 }
 
 void CopyArrayValue(ArrayValue& target, const ArrayValue& source) {
+    ValueHolder copy;
+    InitArrayValue(copy, nullptr);
+    // A DUPLICATOR may free or change the source, so none runs before all of the source has been read.
+    if (HoldArrayCopy(ArrayOf(copy), source)) DuplicateHeldObjects(copy);
+    target = std::exchange(ArrayOf(copy), {});
+}
+
+bool HoldArrayCopy(ArrayValue& target, const ArrayValue& source) {
     CheckStackLimit();
     ValueHolder copy;
     InitArrayValue(copy, source.shape);
+    bool held = false;
     for (std::uint32_t index = 0; index < std::min(source.count, ArrayOf(copy).count); ++index) {
         ValueRecord element;
-        DuplicateValue(element, source.elements[index]);
+        held |= HoldCopyOfValue(element, source.elements[index]);
         MoveIntoElement(ArrayOf(copy), index, element);
     }
     target = std::exchange(ArrayOf(copy), {});
+    return held;
 }
 
 void FreeArrayValue(ArrayValue& array) noexcept {

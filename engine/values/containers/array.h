@@ -72,6 +72,9 @@ void FillNilElements(ArrayValue& array);
 
 /// A deep copy. The target may be the source, which then stops borrowing; a failure leaves it as it was.
 void CopyArrayValue(ArrayValue& target, const ArrayValue& source);
+/// The same without running macro code: the named objects and structures inside are only held, and
+/// DuplicateHeldObjects must copy them before the copy is used. True when there were any.
+bool HoldArrayCopy(ArrayValue& target, const ArrayValue& source);
 
 /// Releases the elements and leaves the payload empty.
 void FreeArrayValue(ArrayValue& array) noexcept;

@@ -276,16 +276,26 @@ void FreeAssocArray(AssocArrayValue& array) noexcept {
 }
 
 void CopyAssocArray(AssocArrayValue& target, const AssocArrayValue& source) {
+    ValueHolder copy;
+    InitEmptyAssocValue(copy);
+    // A DUPLICATOR may free or change the source, so none runs before all of the source has been read.
+    if (HoldAssocCopy(AssocOf(copy), source)) DuplicateHeldObjects(copy);
+    target = std::exchange(AssocOf(copy), {});
+}
+
+bool HoldAssocCopy(AssocArrayValue& target, const AssocArrayValue& source) {
     CheckStackLimit();
     ValueHolder holder;
     InitEmptyAssocValue(holder);
     AssocArrayValue& copy = AssocOf(holder);
     ReserveAssocEntries(copy, source.count, {});
+    bool held = false;
     // The count, not the end of the list, bounds a borrowed payload: its owner may have added entries since.
     for (const AssocEntry* entry = source.first; entry && copy.count < source.count; entry = entry->next) {
-        DuplicateValue(Append(copy, entry->keyWord, entry->KeyText())->value, entry->value);
+        held |= HoldCopyOfValue(Append(copy, entry->keyWord, entry->KeyText())->value, entry->value);
     }
     target = std::exchange(copy, {});
+    return held;
 }
 
 void ReserveAssocEntries(AssocArrayValue& array, std::uint32_t count, ValueAllocator allocator) {

@@ -84,6 +84,8 @@ void FreeAssocArray(AssocArrayValue& array) noexcept;
 /// Overwrites the target with a deep copy. It may be the source, which then stops borrowing; a failure leaves
 /// it as it was.
 void CopyAssocArray(AssocArrayValue& target, const AssocArrayValue& source);
+/// As HoldArrayCopy.
+bool HoldAssocCopy(AssocArrayValue& target, const AssocArrayValue& source);
 
 // Building an array from a stream or as a constant, with all its memory from one allocator. One that is built
 // in an arena must never be changed otherwise, nor freed.

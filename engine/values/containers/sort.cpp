@@ -46,11 +46,17 @@ public:
     }
 
 private:
-    /// The arguments own their values, since the procedure may change the collection while it uses them.
+    /// The procedure sees the values themselves, without owning them. The sort holds them meanwhile, since
+    /// the procedure may change the collection while it uses them.
     std::int32_t Compare(std::uint32_t first, std::uint32_t second) {
+        ValueHolder held[2];
+        for (const std::uint32_t index : {0u, 1u}) {
+            CopyValue(held[index], ValueAt(job_.Collection(), index == 0 ? first : second));
+            HoldValue(held[index]);
+        }
         CArgFrame arguments(2, 2);
-        DuplicateValue(arguments[0], ValueAt(job_.Collection(), first));
-        DuplicateValue(arguments[1], ValueAt(job_.Collection(), second));
+        CopyValue(arguments[0], held[0]);
+        CopyValue(arguments[1], held[1]);
         ValueHolder result;
         job_.Compare(arguments, result);
         return ValueAsInt32(result);
@@ -91,12 +97,16 @@ void SortArrayValue(SortJob& job, SortOrder order) {
 void CombSortValues(SortJob& job, std::uint32_t count, SortOrder order) {
     CombSort sort(job, order);
     std::uint32_t gap = count;
+    // A consistent comparison has the values in order after n passes at gap 1; one that always asks for an
+    // exchange would otherwise keep the sort going for ever.
+    std::uint32_t finishingPasses = 0;
     bool swapped;
     do {
         gap = NextGap(gap);
+        if (gap == 1) ++finishingPasses;
         swapped = false;
         for (std::uint32_t first = 0; first + gap < count; ++first) swapped |= sort.Order(first, first + gap);
-    } while (swapped || gap > 1);
+    } while ((swapped || gap > 1) && finishingPasses < count);
 }
 
 }  // namespace engine

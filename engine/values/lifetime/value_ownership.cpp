@@ -75,6 +75,48 @@ void detail::OwnBorrowedPayload(ValueRecord& value) {
     value.type = borrowed.With(kOwnedBit);
 }
 
+bool detail::HoldBorrowedPayload(ValueRecord& target) {
+    const TypeWord borrowed = target.type;
+    bool held = false;
+    switch (target.Code()) {
+        case TypeCode::NamedObject:
+        case TypeCode::Structure:
+            target.object->AddRef();
+            held = true;
+            break;
+        case TypeCode::Array: held = HoldArrayCopy(ArrayOf(target), ArrayOf(target)); break;
+        case TypeCode::AssocArray: held = HoldAssocCopy(AssocOf(target), AssocOf(target)); break;
+        default: detail::OwnBorrowedPayload(target); return false;
+    }
+    target.type = borrowed.With(kOwnedBit);
+    return held;
+}
+
+void DuplicateHeldObjects(ValueRecord& value) {
+    CheckStackLimit();
+    switch (value.Code()) {
+        case TypeCode::NamedObject:
+        case TypeCode::Structure: {
+            // A static object, such as Nothing, is shared rather than held.
+            if (!value.type.Has(kOwnedBit)) return;
+            IEngineObject* held = value.object;
+            value.object = value.Is(TypeCode::NamedObject) ? DuplicateNamedObject(*held)
+                                                           : StructureServices().CloneStructure(*held);
+            held->Release();
+            return;
+        }
+        case TypeCode::Array:
+            for (ValueRecord& element : ElementsOf(ArrayOf(value))) DuplicateHeldObjects(element);
+            return;
+        case TypeCode::AssocArray:
+            for (AssocEntry* entry = AssocOf(value).first; entry; entry = entry->next) {
+                DuplicateHeldObjects(entry->value);
+            }
+            return;
+        default: return;
+    }
+}
+
 void HoldValue(ValueRecord& value) {
     if (!value.type.BorrowsPayload()) return;
     if (!value.type.Has(kNamedObjectBit)) return MakeValueOwned(value);

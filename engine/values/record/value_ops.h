@@ -19,6 +19,8 @@ namespace detail {
 
 /// Replaces a borrowed pointer payload by one that the value owns.
 void OwnBorrowedPayload(ValueRecord& value);
+/// As OwnBorrowedPayload, but a named object or a structure, at any depth, is only held. True when one was.
+bool HoldBorrowedPayload(ValueRecord& value);
 void StoreValueInGeneral(ValueRecord& target, ValueRecord& source);
 
 inline void CopyPayload(ValueRecord& target, const ValueRecord& source) {
@@ -77,6 +79,16 @@ inline TypeWord CopyValue(ValueRecord& target, const ValueRecord& source) noexce
 inline void DuplicateValue(ValueRecord& target, const ValueRecord& source) {
     if (CopyValue(target, source).BorrowsPayload()) detail::OwnBorrowedPayload(target);
 }
+
+/// A copy that owns what it holds, made without running macro code: a named object or a structure, at any
+/// depth, is held rather than copied. True when there was one.
+inline bool HoldCopyOfValue(ValueRecord& target, const ValueRecord& source) {
+    return CopyValue(target, source).BorrowsPayload() && detail::HoldBorrowedPayload(target);
+}
+
+/// Gives each named object and structure that a held copy holds a copy of its own. It may run macro code,
+/// which can change anything but the copy.
+void DuplicateHeldObjects(ValueRecord& value);
 
 /// Passes the payload on as it is held: a borrowed one stays borrowed. The source keeps all but its owned
 /// bit.

@@ -79,6 +79,18 @@ TokenResult TimeMarkAhead(DateParseContext& context) {
     return context.mode == ParseMode::DateTime && context.AtOneOf(kTimeMarks) ? TimeFollows : NoMatch;
 }
 
+/// A zero before a time mark is the hour of the time, as in "00:30:00", not a date's number.
+TokenResult ZeroHourAhead(DateParseContext& context) {
+    if (context.mode != ParseMode::DateTime) return NoMatch;
+    const wchar_t* const start = context.position;
+    if (ReadDigits(context.position, kYearDigits) != 0 || !context.AtOneOf(kTimeMarks)) {
+        context.position = start;
+        return NoMatch;
+    }
+    if (const TokenResult pushed = context.Push(0); pushed != Accepted) return pushed;
+    return FinishDate(context) == Accepted ? TimeFollows : OutOfRange;
+}
+
 /// The date is over and a time begins.
 TokenResult TimeAhead(DateParseContext& context) {
     if (context.mode != ParseMode::DateTime) return NoMatch;
@@ -97,6 +109,7 @@ constexpr Token kComma = Mark<L','>;
 constexpr Transition kEnd = {EndOfText<FinishDate>, kDone};
 constexpr Transition kToTime = {TimeAhead, kTimeStart};
 constexpr Transition kToTimeWithNumber = {TimeAhead, kTimeAfterNumber};
+constexpr Transition kZeroHour = {ZeroHourAhead, kTimeAfterNumber};
 
 /// Each state is named for what has been read.
 enum StateId {
@@ -123,7 +136,7 @@ enum StateId {
 // clang-format off
 constexpr State kStates[] = {
     {Start, {}, {
-        kEnd, {kNumber, OneNumber}, {QuotedYear, ExplicitYear}, {EraYear, ExplicitYear},
+        kEnd, kZeroHour, {kNumber, OneNumber}, {QuotedYear, ExplicitYear}, {EraYear, ExplicitYear},
         {AfterAbsent<kSeparator>, FirstSeparator}, {kYearMark, YearMark}, {kMonthMark, MonthMark},
         {kDayMark, DayMark}, {MonthName, NamedMonth}, kToTime}},
     {OneNumber, {Day}, {
@@ -137,9 +150,10 @@ constexpr State kStates[] = {
     {SecondSeparator, {}, {kEnd, {kNumber, ThreeFields}, kToTime}},
     {ExplicitYearNumber, {}, {{kSeparator, SecondSeparator, {Month}}}},
     {ThreeFields, {Day}, {kEnd, kToTime}},
-    {YearMark, {}, {kEnd, {kNumber, YearMarkNumber}, {kMonthMark, MonthMark}, {kDayMark, DayMark}, kToTime}},
+    {YearMark, {}, {
+        kEnd, kZeroHour, {kNumber, YearMarkNumber}, {kMonthMark, MonthMark}, {kDayMark, DayMark}, kToTime}},
     {YearMarkNumber, {}, {{kMonthMark, MonthMark, {Month}}, {kDayMark, DayMark, {Day}}, kToTimeWithNumber}},
-    {MonthMark, {}, {kEnd, {kNumber, MonthMarkNumber}, {kDayMark, DayMark}, kToTime}},
+    {MonthMark, {}, {kEnd, kZeroHour, {kNumber, MonthMarkNumber}, {kDayMark, DayMark}, kToTime}},
     {MonthMarkNumber, {}, {{kDayMark, DayMark, {Day}}, kToTimeWithNumber}},
     {DayMark, {}, {kEnd, kToTime}},
     {NamedMonth, {}, {kEnd, {kNumber, NamedMonthNumber}, {kComma, Comma}, kToTime}},

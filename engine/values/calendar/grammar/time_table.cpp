@@ -1,4 +1,4 @@
-// Times: "10:30:00.5", "午後3時30分", "3時 PM", "10°30′", and after a date "23:00:00 GMT-1".
+// Times: "10:30:00.5", "午後3時30分", "3時30 PM", "10°30′", and after a date "23:00:00 GMT-1".
 #include "engine/values/calendar/grammar/date_scanner.h"
 
 namespace engine::date_grammar {
@@ -151,16 +151,17 @@ constexpr State kStates[] = {
     {HourMark, {}, {
         kEnd, {kTwoDigits, HourMarkNumber}, {kMinuteMark, MinuteMark}, {kSecondMark, SecondMark}, kMarker,
         kZone}},
-    {HourMarkNumber, {}, {{kMinuteMark, MinuteMark, {Minute}}, {kSecondMark, SecondMark, {Second}}, kMarker}},
+    {HourMarkNumber, {Minute}, {
+        {kMinuteMark, MinuteMark, {Minute}}, {kSecondMark, SecondMark, {Second}}, kMarker}},
     {MinuteMark, {}, {kEnd, {kTwoDigits, MinuteMarkNumber}, {kSecondMark, SecondMark}, kMarker, kZone}},
-    {MinuteMarkNumber, {}, {{kSecondMark, SecondMark, {Second}}, kMarker}},
+    {MinuteMarkNumber, {Second}, {{kSecondMark, SecondMark, {Second}}, kMarker}},
     {SecondMark, {}, {kEnd, {kTwoDigits, SecondMarkNumber}, kMarker, kZone}},
     {SecondMarkNumber, {Hundredths}, {kEnd, kMarker, kZone}},
     {Degree, {}, {
         kEnd, {kTwoDigits, DegreeNumber}, {kPrime, Prime}, {kDoublePrime, DoublePrime}, kMarker, kZone}},
-    {DegreeNumber, {}, {{kPrime, Prime, {Minute}}, {kDoublePrime, DoublePrime, {Second}}, kMarker}},
+    {DegreeNumber, {Minute}, {{kPrime, Prime, {Minute}}, {kDoublePrime, DoublePrime, {Second}}, kMarker}},
     {Prime, {}, {kEnd, {kTwoDigits, PrimeNumber}, {kDoublePrime, DoublePrime}, kMarker, kZone}},
-    {PrimeNumber, {}, {{kDoublePrime, DoublePrime, {Second}}, kMarker}},
+    {PrimeNumber, {Second}, {{kDoublePrime, DoublePrime, {Second}}, kMarker}},
     {DoublePrime, {}, {kEnd, {kTwoDigits, DoublePrimeNumber}, kMarker, kZone}},
     {DoublePrimeNumber, {Hundredths}, {kEnd, kMarker, kZone}},
     {Marker, {}, {kEnd, kZone}},

@@ -4,6 +4,7 @@
 #include "engine/values/assignment/array_assignment.h"
 #include "tests/support/allocation/counted_heap.h"
 #include "tests/support/values/engine_containers.h"
+#include "tests/support/values/scripted_object.h"
 
 namespace engine {
 namespace {
@@ -179,6 +180,46 @@ TEST(Array, ConvertsToAndFromNestedAssociativeArrays) {
     EXPECT_ENGINE_ERROR(UndefinedSubscript, assign(Assoc(String(L"1"), Assoc())));
     EXPECT_ENGINE_ERROR(ArrayShapeMismatch, assign(Assoc(Integer(1), Integer(5))));
     EXPECT_EQ(Contents(target), L"[- - - - - -]");
+}
+
+TEST(Array, DeepCopyIsUnharmedByADuplicatorThatFreesTheSource) {
+    ScriptedObject named, duplicate;
+    ValueHolder containers[] = {
+        Array({{3, 1}}, Integer(0), String(L"text"), Array({{1, 0}}, String(L"x"))),
+        Assoc(Integer(1), Integer(0), Integer(2), String(L"text"), Integer(3), Array({{1, 0}}, String(L"x"))),
+    };
+    for (ValueRecord* first : {&ArrayOf(containers[0]).elements[0], &AssocOf(containers[1]).first->value}) {
+        named.AddRef();
+        first->Set<IEngineObject*>(OwnedTypeWord(TypeCode::NamedObject), &named);
+    }
+
+    for (ValueHolder& container : containers) {
+        ValueRecord& text = container.Is(TypeCode::Array) ? ArrayOf(container).elements[1]
+                                                          : AssocOf(container).first->next->value;
+        named.get = [&](ValueRecord& result) {
+            *const_cast<CountedString*>(text.string)->Units() = L'?';
+            ClearValue(container);
+            duplicate.AddRef();
+            result.Set<IEngineObject*>(OwnedTypeWord(TypeCode::NamedObject), &duplicate);
+        };
+        ValueHolder copy;
+        CopyValue(copy, container);
+        ASSERT_EQ(ErrorOf([&] { MakeValueOwned(copy); }), EngineError::None);
+
+        std::vector<const ValueRecord*> items;
+        if (copy.Is(TypeCode::Array)) {
+            for (const ValueRecord& element : ElementsOf(ArrayOf(copy))) items.push_back(&element);
+        } else {
+            for (const AssocEntry* entry = AssocOf(copy).first; entry; entry = entry->next) {
+                items.push_back(&entry->value);
+            }
+        }
+        ASSERT_EQ(items.size(), 3u);
+        EXPECT_TRUE(items[0]->Is(TypeCode::NamedObject) && items[0]->object == &duplicate);
+        EXPECT_EQ(Contents(*items[1]), L"text");
+        EXPECT_EQ(Contents(*items[2]), L"[x]");
+    }
+    EXPECT_EQ(named.references, 0u);
 }
 
 TEST(Array, SurvivesRunningOutOfMemory) {

@@ -1,11 +1,13 @@
 #include "engine/values/containers/sort.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "engine/values/assignment/array_assignment.h"
 #include "engine/values/stack/arg_frame.h"
 #include "tests/support/allocation/counted_heap.h"
 #include "tests/support/values/engine_containers.h"
+#include "tests/support/values/scripted_object.h"
 
 namespace engine {
 namespace {
@@ -96,6 +98,43 @@ TEST(Sort, ComparisonMayDestroyTheCollection) {
     thinned.meddle = [&] { RemoveAssocEntryByNumber(AssocOf(thinned.collection), 2); };
     EXPECT_ENGINE_ERROR(UndefinedSubscript, thinned.Sort());
     EXPECT_EQ(EngineValueStack().top, 0u);
+}
+
+/// Orders named objects by their place in `ranked`.
+struct RankedObjects : SortJob {
+    ValueRecord& Collection() override { return collection; }
+
+    void Compare(CArgFrame& arguments, ValueRecord& result) override {
+        const auto rank = [&](const ValueRecord& argument) {
+            EXPECT_FALSE(argument.type.OwnsPayload());
+            return std::ranges::find(ranked, argument.object) - ranked.begin();
+        };
+        result.SetInt32(static_cast<std::int32_t>(rank(arguments[0]) - rank(arguments[1])));
+    }
+
+    std::vector<const IEngineObject*> ranked;
+    ValueHolder collection;
+};
+
+TEST(Sort, ComparisonSeesTheNamedObjectsThemselves) {
+    ScriptedObject first, second, third;
+    RankedObjects job;
+    job.ranked = {&first, &second, &third};
+    job.collection = Array({{3, 0}});
+    for (ValueRecord* element = ArrayOf(job.collection).elements;
+         ScriptedObject * object : {&third, &first, &second}) {
+        object->AddRef();
+        element++->Set<IEngineObject*>(OwnedTypeWord(TypeCode::NamedObject), object);
+    }
+    SortCollectionValue(job, SortOrder::Ascending);
+
+    const std::span<const ValueRecord> sorted = ElementsOf(ArrayOf(job.collection));
+    EXPECT_EQ(sorted[0].object, &first);
+    EXPECT_EQ(sorted[1].object, &second);
+    EXPECT_EQ(sorted[2].object, &third);
+    EXPECT_EQ(first.calls + second.calls + third.calls, L"");
+    EXPECT_EQ(first.references + second.references + third.references, 3u);
+    ClearValue(job.collection);
 }
 
 }  // namespace
