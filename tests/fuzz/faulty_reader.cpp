@@ -40,6 +40,13 @@ void WriteToFreed() {
     *block = 0;
 }
 
+/// Past the terminator, where the system's heap keeps its own check.
+void OverrunSystemBlock() {
+    BSTR text = SysAllocStringLen(nullptr, 1);
+    std::fill_n(reinterpret_cast<volatile char*>(text), 16, 'x');
+    SysFreeString(text);
+}
+
 void LeakWhenStarved() {
     volatile char* block = NewBlock(1);
     WriteAt(0, 1);
@@ -51,6 +58,7 @@ const std::map<std::string_view, void (*)()> kFaults{
     {"hidden-fault", HideFault},
     {"small-overrun", [] { WriteAt(5, 5); }},
     {"write-to-freed", WriteToFreed},
+    {"system-overrun", OverrunSystemBlock},
     {"leak", [] { NewBlock(1); }},
     {"leak-when-starved", LeakWhenStarved},
     {"handle-leak", [] { CreateEventW(nullptr, FALSE, FALSE, nullptr); }},

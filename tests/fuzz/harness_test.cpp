@@ -21,6 +21,7 @@ TEST(FuzzHarness, ReportsEachKindOfFaultAndSavesTheInput) {
         {"hidden-fault", "hardware fault C0000005"},
         {"small-overrun", "heap damage: a write beside a block"},
         {"write-to-freed", "heap damage: a write to a freed block"},
+        {"system-overrun", "heap damage: a heap of the system"},
         {"leak", "a leak\r"},
         {"leak-when-starved", "a leak when an allocation fails"},
         {"handle-leak", "a leak\r"},

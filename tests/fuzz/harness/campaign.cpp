@@ -1,6 +1,8 @@
 #include "tests/fuzz/harness/campaign.h"
 
+#include <algorithm>
 #include <optional>
+#include <span>
 
 #include "classlib/owners.h"
 #include "engine/runtime/frames/active_objects.h"
@@ -21,6 +23,9 @@ constexpr std::size_t kMaxOffspringSize = 1024;
 constexpr std::size_t kStarvedOneIn = 16;
 /// Growth that goes on for so many readings of one input is no cache being filled.
 constexpr int kLeakRepeats = 4;
+/// Checking the system's heaps takes longer than most readings, so a run checks them after so many inputs,
+/// and saves them all when the check fails.
+constexpr std::size_t kInputsPerHeapCheck = 64;
 
 struct Reading {
     bool accepted = false;
@@ -76,9 +81,17 @@ Reading ReadWithoutLeak(Reader& reader, std::string_view input, Starvation starv
     ReportFinding(starvation ? "a leak when an allocation fails" : "a leak");
 }
 
-void CheckSystemHeap() {
-    Require(HeapValidate(GetProcessHeap(), 0, nullptr), "heap damage: the system's heap");
+/// The system's blocks, such as strings for automation, get no guard pages but the checks of their heaps.
+bool AreSystemHeapsSound() {
+    constexpr DWORD kMaxHeaps = 64;
+    HANDLE heaps[kMaxHeaps];
+    const DWORD count = GetProcessHeaps(kMaxHeaps, heaps);
+    Require(count <= kMaxHeaps, "too many heaps to check");
+    return std::ranges::all_of(std::span{heaps, count},
+                               [](HANDLE heap) { return HeapValidate(heap, 0, nullptr) != FALSE; });
 }
+
+constexpr const char* kSystemHeapDamage = "heap damage: a heap of the system";
 
 /// The seeds, and some of the inputs that were accepted.
 class Corpus {
@@ -114,33 +127,42 @@ Tally RunCampaign(const char* name, Reader& reader, std::uint32_t seed, std::uin
     Random random(seed);
     Corpus corpus(reader.Seeds());
     Tally tally;
+    std::vector<std::pair<std::uint32_t, std::string>> unchecked;
     for (std::uint32_t number = 1; number <= count; ++number) {
         std::string input = MutatedInput(reader, corpus, random);
-        const std::string package = reader.Package(input, random);
-        const InputUnderTest underTest(name, seed, number, package);
-
-        const Reading reading = ReadWithoutLeak(reader, package);
-        if (random.OneIn(kStarvedOneIn)) {
-            ReadWithoutLeak(reader, package, random.Below(reading.requests));
-            ++tally.starved;
+        std::string package = reader.Package(input, random);
+        {
+            const InputUnderTest underTest(name, seed, number, package);
+            const Reading reading = ReadWithoutLeak(reader, package);
+            if (random.OneIn(kStarvedOneIn)) {
+                ReadWithoutLeak(reader, package, random.Below(reading.requests));
+                ++tally.starved;
+            }
+            if (reading.accepted) {
+                corpus.Add(std::move(input), random);
+                ++tally.accepted;
+            }
         }
-        if (reading.accepted) {
-            corpus.Add(std::move(input), random);
-            ++tally.accepted;
+        unchecked.emplace_back(number, std::move(package));
+        if (unchecked.size() < kInputsPerHeapCheck && number < count) continue;
+        if (!AreSystemHeapsSound()) {
+            for (const auto& [which, bytes] : unchecked) SaveInput(name, seed, which, bytes);
+            ReportFinding(kSystemHeapDamage);
         }
+        unchecked.clear();
     }
-    CheckSystemHeap();
     return tally;
 }
 
 bool Replay(const char* name, Reader& reader, std::string_view input) {
     const auto read = [&](Starvation starvation) {
         const InputUnderTest underTest(name, 0, starvation ? *starvation + 1 : 0, input);
-        return ReadWithoutLeak(reader, input, starvation);
+        const Reading reading = ReadWithoutLeak(reader, input, starvation);
+        Require(AreSystemHeapsSound(), kSystemHeapDamage);
+        return reading;
     };
     const Reading reading = read({});
     for (std::uint64_t request = 0; request < reading.requests; ++request) read(request);
-    CheckSystemHeap();
     return reading.accepted;
 }
 

@@ -48,19 +48,11 @@ void PrintPlaces(const CONTEXT& context) {
     std::puts("");
 }
 
-void SaveInput(const InputUnderTest& input) {
-    char name[MAX_PATH];
-    std::snprintf(name, sizeof name, "%s-%u-%u.input", input.reader, input.seed, input.number);
-    if (std::FILE* file = std::fopen(name, "wb")) {
-        std::fwrite(input.bytes.data(), 1, input.bytes.size(), file);
-        std::fclose(file);
-    }
-    std::printf("%s: input %u of seed %u is saved as %s\n", input.reader, input.number, input.seed, name);
-}
-
 [[noreturn]] void Report(const char* what, const CONTEXT& context) {
     std::printf("FINDING: %s\n", what);
-    if (const InputUnderTest* input = currentInput.exchange(nullptr)) SaveInput(*input);
+    if (const InputUnderTest* input = currentInput.exchange(nullptr)) {
+        SaveInput(input->reader, input->seed, input->number, input->bytes);
+    }
     if (watched.stackBase) PrintPlaces(context);
     std::fflush(stdout);
     for (;;) TerminateProcess(GetCurrentProcess(), kFindingExitCode);
@@ -114,6 +106,16 @@ InputUnderTest::InputUnderTest(const char* reader, std::uint32_t seed, std::uint
 
 InputUnderTest::~InputUnderTest() {
     currentInput = nullptr;
+}
+
+void SaveInput(const char* reader, std::uint32_t seed, std::uint32_t number, std::string_view bytes) {
+    char name[MAX_PATH];
+    std::snprintf(name, sizeof name, "%s-%u-%u.input", reader, seed, number);
+    if (std::FILE* file = std::fopen(name, "wb")) {
+        std::fwrite(bytes.data(), 1, bytes.size(), file);
+        std::fclose(file);
+    }
+    std::printf("%s: input %u of seed %u is saved as %s\n", reader, number, seed, name);
 }
 
 void ReportFinding(const char* what) {

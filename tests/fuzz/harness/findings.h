@@ -28,6 +28,9 @@ public:
     const std::string_view bytes;
 };
 
+/// Saves an input as a finding does, for a finding that shows only some inputs later.
+void SaveInput(const char* reader, std::uint32_t seed, std::uint32_t number, std::string_view bytes);
+
 /// Takes nothing from operator new.
 [[noreturn]] void ReportFinding(const char* what);
 

@@ -18,7 +18,7 @@ using namespace engine::compiler;
 using namespace engine::runtime;
 using test::MacroPtr;
 
-constexpr int kStatementsPerInput = 150;
+constexpr int kStepsPerInput = 400;
 
 // The header of an image.
 constexpr std::size_t kHeaderSizeAt = 20;
@@ -73,7 +73,7 @@ public:
     /// False when the macro is not run, because its time could not be bounded.
     bool CallPublicProcedures(CDispatchModuleUnit& macro) {
         if (!AreCallsCountable(macro.GetProcedureTable()->chain)) return false;
-        AllowStatements(kStatementsPerInput);
+        AllowSteps(kStepsPerInput);
         const DISPID count = macro.GetProcedureTable()->Count();
         for (DISPID slot = 0; slot <= count; ++slot) {
             if (!macro.PublicProcedureAt(slot)) continue;

@@ -21,17 +21,26 @@ constexpr int kFreedByte = 0xDD;
 std::atomic<long> liveBlocks;
 std::size_t largestRequest;
 long allocationsBeforeFailure = kNever;
+bool refusedOne = false;
 std::optional<std::size_t> awaitedSize;
 std::function<void()> onAwaitedSize;
 
-bool Completes(const std::function<void()>& action, long allowedAllocations) {
+enum class Ending {
+    Completed,
+    /// The refused allocation was not needed, or was made up for.
+    CompletedDespiteFailure,
+    Failed,
+};
+
+Ending Attempt(const std::function<void()>& action, long allowedAllocations) {
     const classlib::ScopedValue limit(allocationsBeforeFailure, allowedAllocations);
+    refusedOne = false;
     try {
         action();
-        return true;
     } catch (classlib::CMemoryException*) {
-        return false;
+        return Ending::Failed;
     }
+    return refusedOne ? Ending::CompletedDespiteFailure : Ending::Completed;
 }
 
 }  // namespace
@@ -43,6 +52,7 @@ void* operator new(std::size_t size) {
     }
     largestRequest = std::max(largestRequest, size);
     const bool refused = allocationsBeforeFailure != kNever && allocationsBeforeFailure-- == 0;
+    refusedOne |= refused;
     void* block = refused ? nullptr : std::malloc(std::max<std::size_t>(size, 1));
     if (!block) classlib::ThrowMemoryException();
     ++liveBlocks;
@@ -77,8 +87,8 @@ void BeforeRequestOf(std::size_t size, std::function<void()> interruption) {
 
 void FailEachAllocation(const std::function<void()>& action, const std::function<void()>& afterFailure) {
     long allowed = 0;
-    for (; !Completes(action, allowed); ++allowed) {
-        if (afterFailure) afterFailure();
+    for (Ending ending; (ending = Attempt(action, allowed)) != Ending::Completed; ++allowed) {
+        if (ending == Ending::Failed && afterFailure) afterFailure();
     }
     EXPECT_GT(allowed, 0) << "the action allocates nothing";
 }

@@ -1,5 +1,6 @@
 // The whole life of a module, with each of its allocations failing in turn.
 #include "classlib/exception.h"
+#include "engine/runtime/macro_engine/macro_engine.h"
 #include "engine/values/stack/value_stack.h"
 #include "tests/support/allocation/counted_heap.h"
 #include "tests/support/macro/macro_runner.h"
@@ -69,6 +70,8 @@ void RunOrRunOutOfMemory(const std::wstring& source, BuildMode mode) {
     const MacroOutcome outcome = RunMacro(source, mode);
     const EngineError error = CurrentError().number;
     CurrentError().Clear();
+    // MacroEngine.LastError keeps the error until the next one.
+    runtime::ClearLastErrorObject();
     EXPECT_TRUE(EngineValueStack().top == 0 && !RunningCode().frame);
     if (!outcome.succeeded && error == EngineError::OutOfMemory) classlib::ThrowMemoryException();
     EXPECT_EQ(outcome.text, "1;2;3;;77;5 5 2024/03/06");
