@@ -2,8 +2,9 @@
 """Times macros side by side with the same programs in Python and Lua: bench/macro_speed.py [WORKLOAD...]
 
 The programs are in macro_speed/, and their results must agree. A time is the least processor time of several
-runs, taken inside the process so that its start does not count. Where Wine has to run under an emulator, so do
-the peers.
+runs, taken inside the process so that its start does not count. Wine's processor clock ticks in hundredths of a
+second, so a macro's run is itself the mean of as many runs as fill a second (time_macro.cpp). Where Wine has to
+run under an emulator, so do the peers.
 """
 import os
 import statistics

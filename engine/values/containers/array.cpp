@@ -18,6 +18,40 @@ using Bounds = std::span<const ArrayBound>;
 
 constexpr std::uint64_t kMaxElements = kMaxBlockSize / sizeof(ValueRecord);
 
+/// The system heap gives a block of this size or more pages of its own, and hands them back when the block is
+/// freed. An array that large which is made and dropped over and over, as a procedure's local is, would then
+/// have each of its pages faulted in anew every time, so the elements of the last one that went are kept for
+/// the next. A block larger than kLargestKept goes back, lest a huge array that is used once hold its memory
+/// on. The engine runs on one thread at a time.
+class SpareElements {
+public:
+    static constexpr std::uint64_t kLargeBlockSize = 0x7F000;
+    static constexpr std::uint64_t kLargestKept = 16 << 20;
+
+    /// A block for at least `capacity` records, uninitialised.
+    ValueRecord* Take(std::uint32_t capacity) {
+        if (block_ && capacity <= capacity_ && capacity >= capacity_ / 2) {
+            capacity_ = 0;
+            return std::exchange(block_, nullptr);
+        }
+        return AllocItems<ValueRecord>(capacity);
+    }
+
+    /// Frees the block, or keeps it in place of the last one.
+    void Give(ValueRecord* block, std::uint32_t capacity) noexcept {
+        const std::uint64_t size = capacity * std::uint64_t{sizeof(ValueRecord)};
+        if (!block || size < kLargeBlockSize || size > kLargestKept) return FreeBytes(block);
+        FreeBytes(std::exchange(block_, block));
+        capacity_ = capacity;
+    }
+
+private:
+    ValueRecord* block_ = nullptr;
+    std::uint32_t capacity_ = 0;
+};
+
+constinit SpareElements spareElements;
+
 /// Null unless the elements are structures.
 StructTypeRecord* StructureTypeOf(const ArrayValue& array) {
     const TypeDescriptor* element = ElementTypeOf(array);
@@ -173,7 +207,7 @@ void CopyArrayShape(ArrayValue& array, const TypeDescriptor& shape) {
 
 void FillNilElements(ArrayValue& array) {
     const std::uint32_t capacity = array.count + array.spare;
-    array.elements = AllocItems<ValueRecord>(capacity);
+    array.elements = spareElements.Take(capacity);
     std::uninitialized_value_construct_n(array.elements, capacity);
 }
 
@@ -202,7 +236,7 @@ bool HoldArrayCopy(ArrayValue& target, const ArrayValue& source) {
 void FreeArrayValue(ArrayValue& array) noexcept {
     const ArrayValue doomed = std::exchange(array, {});
     for (ValueRecord& element : ElementsOf(doomed)) ReleaseValueIfOwned(element);
-    FreeBytes(doomed.elements);
+    spareElements.Give(doomed.elements, doomed.count + doomed.spare);
     FreeShape(doomed);
 }
 

@@ -4,7 +4,6 @@
 #include <numeric>
 #include <utility>
 
-#include "classlib/scope_exit.h"
 #include "engine/values/text/arena_text.h"
 #include "engine/values/text/name_hash.h"
 
@@ -12,6 +11,7 @@ namespace engine {
 namespace {
 
 constexpr std::size_t kGrowthStep = 16;
+constexpr std::size_t kMinSlots = 16;
 
 NameEntry* NewEntry(Arena& arena, const NameKey& key) {
     CountedString* folded = ArenaAllocCountedText(arena, key.folded.size() + 1);
@@ -25,21 +25,46 @@ NameKey NameEntry::Key() const {
     return {hash, folded->View()};
 }
 
-std::size_t NameList::KeyHash::operator()(const NameKey& key) const {
-    return std::hash<std::wstring_view>{}(key.folded);
+std::uint32_t NameList::HashOf(const NameKey& key) {
+    return static_cast<std::uint32_t>(std::hash<std::wstring_view>{}(key.folded));
+}
+
+std::size_t NameList::IndexFor(const NameKey& key, std::uint32_t hash) const {
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t index = hash & mask;
+    for (; slots_[index].position != kEmpty; index = (index + 1) & mask) {
+        if (slots_[index].hash == hash && names_[slots_[index].position]->Key() == key) break;
+    }
+    return index;
 }
 
 std::optional<std::uint32_t> NameList::Find(const NameKey& key) const {
-    const auto found = positions_.find(key);
-    if (found == positions_.end()) return std::nullopt;
-    return found->second;
+    if (slots_.empty()) return std::nullopt;
+    const Slot& slot = slots_[IndexFor(key, HashOf(key))];
+    if (slot.position == kEmpty) return std::nullopt;
+    return slot.position;
+}
+
+void NameList::Reserve() {
+    if (names_.size() < slots_.size() / 2) return;
+    std::vector<Slot> old(std::max<std::size_t>(kMinSlots, slots_.size() * 2), Slot{0, kEmpty});
+    std::swap(slots_, old);
+    // The names differ, so each goes to the first free slot from its own.
+    const std::size_t mask = slots_.size() - 1;
+    for (const Slot& slot : old) {
+        if (slot.position == kEmpty) continue;
+        std::size_t index = slot.hash & mask;
+        while (slots_[index].position != kEmpty) index = (index + 1) & mask;
+        slots_[index] = slot;
+    }
 }
 
 void NameList::Add(NameEntry* name) {
+    Reserve();
     names_.push_back(name);
-    classlib::ScopeExit undo([&] { names_.pop_back(); });
-    positions_.emplace(name->Key(), Count() - 1);
-    undo.Dismiss();
+    const NameKey key = name->Key();
+    const std::uint32_t hash = HashOf(key);
+    slots_[IndexFor(key, hash)] = {hash, Count() - 1};
 }
 
 std::vector<std::uint32_t> NameList::InNameOrder() const {

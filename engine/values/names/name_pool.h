@@ -6,10 +6,10 @@
 #pragma once
 
 #include <compare>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/values/memory/arena.h"
@@ -57,12 +57,22 @@ public:
     void Clear() noexcept { *this = {}; }
 
 private:
-    struct KeyHash {
-        std::size_t operator()(const NameKey& key) const;
+    // The positions are found through a table of open addresses that is at most half full. A slot keeps the
+    // hash of its name, so that a search reads a name only when the hash is the same.
+    struct Slot {
+        std::uint32_t hash;
+        std::uint32_t position;  ///< kEmpty in a free slot.
     };
+    static constexpr std::uint32_t kEmpty = UINT32_MAX;
+
+    static std::uint32_t HashOf(const NameKey& key);
+    /// The slot of the name, or the free one where it belongs. The table has a free slot.
+    std::size_t IndexFor(const NameKey& key, std::uint32_t hash) const;
+    /// Makes the table large enough for one more name.
+    void Reserve();
 
     std::vector<NameEntry*> names_;
-    std::unordered_map<NameKey, std::uint32_t, KeyHash> positions_;
+    std::vector<Slot> slots_;
 };
 
 class NamePool : public NameList {};

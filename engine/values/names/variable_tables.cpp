@@ -41,22 +41,28 @@ private:
     std::uint32_t indexBits_ = 0;
 };
 
+std::size_t PathOf(const NameKey& key) {
+    return std::hash<std::wstring_view>{}(key.folded);
+}
+
 /// The link in a chain's tree that holds the name's node, or the empty one where it belongs.
-NameChainNode*& LinkFor(NameChainNode*& root, const NameKey& key) {
-    std::size_t path = std::hash<std::wstring_view>{}(key.folded);
+NameChainNode*& LinkFor(NameChainNode*& root, const NameKey& key, std::size_t path) {
     NameChainNode** link = &root;
-    for (; *link && (*link)->name->Key() != key; path = std::rotr(path, 1)) {
-        link = &(*link)->branches[path & 1];
+    for (std::size_t bits = path; *link && ((*link)->path != path || (*link)->name->Key() != key);
+         bits = std::rotr(bits, NameChainNode::kBranchBits)) {
+        link = &(*link)->branches[bits % (1U << NameChainNode::kBranchBits)];
     }
     return *link;
 }
 
 NameChainNode* FindOrAdd(NameChainNode*& head, NamePool& pool, Arena& arena, const Mention& mention) {
     NameChainNode* root = head ? head->root : nullptr;
-    NameChainNode*& link = LinkFor(root, mention.Key());
+    const NameKey key = mention.Key();
+    const std::size_t path = PathOf(key);
+    NameChainNode*& link = LinkFor(root, key, path);
     if (link) return mention.Checked(link);
 
-    const NameChainNode node{mention.MakeNode(pool, arena, ChainLength(head)), head, nullptr, {}};
+    const NameChainNode node{mention.MakeNode(pool, arena, ChainLength(head)), head, nullptr, {}, path};
     head = link = ArenaNew<NameChainNode>(arena, node);
     head->root = root;
     return head;
@@ -74,7 +80,7 @@ NameNode* FindOrAdd(SortedNameTable& table, NamePool& pool, Arena& arena, const 
 
 NameChainNode* FindChainName(const NameChainNode* head, const NameKey& key) {
     NameChainNode* root = head ? head->root : nullptr;
-    return LinkFor(root, key);
+    return LinkFor(root, key, PathOf(key));
 }
 
 NameChainNode* FindOrAddChainName(NameChainNode*& head, NamePool& pool, Arena& arena,

@@ -5,6 +5,7 @@
 // A chain is nothing but its newest node, or null. It needs no memory outside the arena, and so no owner.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -30,9 +31,15 @@ struct NameNode {
 struct NameChainNode : NameNode {
     NameChainNode* next;  ///< The node added before this one.
 
-    // The nodes of a chain also form a search tree, which branches on the bits of a hash of the name.
+    // The nodes of a chain also form a search tree, which branches on two bits at a time of a hash of the
+    // name. A procedure may have a hundred thousand locals, and each level of the tree is one more read
+    // from far away in memory, so the tree is kept shallow, and a node keeps the hash, so that a search
+    // passes it without reading its name.
+    static constexpr unsigned kBranchBits = 2;
+
     NameChainNode* root;
-    NameChainNode* branches[2];
+    NameChainNode* branches[1 << kBranchBits];
+    std::size_t path;
 };
 
 /// The number of variables in a chain.

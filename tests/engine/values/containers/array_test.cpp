@@ -1,5 +1,7 @@
 #include "engine/values/containers/array.h"
 
+#include <algorithm>
+
 #include "classlib/exception.h"
 #include "engine/values/assignment/array_assignment.h"
 #include "tests/support/allocation/counted_heap.h"
@@ -127,6 +129,25 @@ TEST(Array, GrowingOneByOneSeldomMovesAndKeepsElementsTyped) {
     EXPECT_EQ(first.descriptor, ElementTypeOf(ArrayOf(array)));
     EXPECT_EQ(first.decimal, first.InlineDecimalBytes());
     EXPECT_EQ(TextOf(first), L"12.5");
+}
+
+TEST(Array, ElementsOfALargeArrayThatWentAreNilInTheNextOne) {
+    // Above half a megabyte of elements, a block is kept for the next array of about its size.
+    const struct {
+        std::int32_t first;
+        std::int32_t then;
+    } rows[] = {{40000, 40000}, {40000, 25000}, {40000, 80000}, {80000, 30000}, {100, 40000}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.first << " then " << row.then);
+        Numbered({{row.first, 0}});
+        ValueHolder array = Array({{row.then, 0}});
+        EXPECT_TRUE(
+            std::ranges::all_of(ElementsOf(ArrayOf(array)), [](const ValueRecord& e) { return e.IsNil(); }));
+        for (int index = 0; ValueRecord & element : ElementsOf(ArrayOf(array))) {
+            SetStringValue(element, std::to_wstring(index++));
+        }
+        EXPECT_EQ(TextOf(ArrayOf(array).elements[row.then - 1]), std::to_wstring(row.then - 1));
+    }
 }
 
 TEST(Array, AssignmentConvertsToTheElementTypeAndStopsAtAFailure) {
