@@ -91,12 +91,17 @@ void CStructureObject::AttachDefinition(StructTypeRecord& definition) {
 
 CStructureObject* CStructureObject::Clone() {
     classlib::ComPtr<CStructureObject> clone = MakeObject<CStructureObject>(*definition_);
+    // A DUPLICATOR may free or change this structure, so none runs before all of its fields have been read.
+    bool held = false;
     for (std::size_t position = 0; position < fields_.size(); ++position) {
         const ValueRecord& field = fields_[position];
         ValueRecord& copy = clone->fields_[position];
-        DuplicateValue(copy, field);
+        held |= HoldCopyOfValue(copy, field);
         copy.type = copy.type.With(field.type.bits & kVariableMask);
         copy.descriptor = field.descriptor;
+    }
+    if (held) {
+        for (ValueHolder& copy : clone->fields_) DuplicateHeldObjects(copy);
     }
     return clone.release();
 }

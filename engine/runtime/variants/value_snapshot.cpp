@@ -13,9 +13,14 @@ namespace {
 
 bool AreIdentical(const ValueRecord& a, const ValueRecord& b);
 
+/// An element of a typed array that was never set is compared as its type's initial value, which reading it
+/// gives it.
 bool AreArraysIdentical(const ArrayValue& a, const ArrayValue& b) {
-    return std::ranges::equal(BoundsOf(a), BoundsOf(b)) &&
-           std::ranges::equal(ElementsOf(a), ElementsOf(b), AreIdentical);
+    if (a.count != b.count || !std::ranges::equal(BoundsOf(a), BoundsOf(b))) return false;
+    for (std::uint32_t index = 0; index < a.count; ++index) {
+        if (!AreIdentical(GetArrayElement(a, index), GetArrayElement(b, index))) return false;
+    }
+    return true;
 }
 
 bool AreKeysIdentical(const AssocEntry& a, const AssocEntry& b) {

@@ -55,11 +55,15 @@ void AssignArrayEqualShape(ArrayValue& target, const ArrayValue& source) {
         RaiseRuntimeError(EngineError::ArrayShapeMismatch);
     }
     const bool convert = NeedsConversion(ElementTypeOf(target), ElementTypeOf(source));
+    // An untyped array has no initial value of its own to give an element that the typed source never set.
+    const bool takesInitialValues = !ElementTypeOf(target) && ElementTypeOf(source);
     ValueHolder copy;
     InitArrayValue(copy, nullptr);
     CopyArrayValue(ArrayOf(copy), source);
-    for (std::uint32_t index = 0; ValueRecord & element : ElementsOf(ArrayOf(copy))) {
-        AssignElement(target, index++, element, convert && !element.IsNil() && ElementTypeOf(target));
+    for (std::uint32_t index = 0; index < ArrayOf(copy).count; ++index) {
+        ValueRecord& element =
+            takesInitialValues ? GetArrayElement(ArrayOf(copy), index) : ArrayOf(copy).elements[index];
+        AssignElement(target, index, element, convert && !element.IsNil() && ElementTypeOf(target));
     }
 }
 

@@ -75,16 +75,16 @@ void MoveIntoElement(const ArrayValue& array, std::uint32_t index, ValueRecord& 
     if (array.shape->element && !element.IsNil()) MarkDeclared(element, array.shape->element);
 }
 
-/// Stores the elements that `bounds` spans from `next` on, and advances `next` over them.
-void StoreDimension(AssocArrayValue& target, Bounds bounds, const ValueRecord*& next) {
+/// Stores the elements that `bounds` spans from the flat index `next` on, and advances `next` over them.
+void StoreDimension(AssocArrayValue& target, const ArrayValue& source, Bounds bounds, std::uint32_t& next) {
     CheckStackLimit();
     for (std::int32_t offset = 0; offset < bounds[0].count; ++offset) {
         ValueHolder value;
         if (bounds.size() == 1) {
-            CopyValue(value, *next++);
+            CopyValue(value, GetArrayElement(source, next++));
         } else {
             InitEmptyAssocValue(value);
-            StoreDimension(AssocOf(value), bounds.subspan(1), next);
+            StoreDimension(AssocOf(value), source, bounds.subspan(1), next);
         }
         SetAssocItemByNumber(target, bounds[0].lower + offset, value);
     }
@@ -263,8 +263,8 @@ void ResizeArrayValue(ArrayValue& array, const TypeDescriptor& shape) {
 }
 
 void ArrayToAssoc(AssocArrayValue& target, const ArrayValue& source) {
-    const ValueRecord* next = source.elements;
-    if (!BoundsOf(source).empty()) StoreDimension(target, BoundsOf(source), next);
+    std::uint32_t next = 0;
+    if (!BoundsOf(source).empty()) StoreDimension(target, source, BoundsOf(source), next);
 }
 
 }  // namespace engine

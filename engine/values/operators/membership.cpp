@@ -57,11 +57,11 @@ bool ItemsContain(NextItem next, const ValueRecord& sought, Matcher matches) {
     return std::ranges::any_of(rest, [&](const ValueRecord& copy) { return matches(held, copy); });
 }
 
+/// An element of a typed array that was never set is searched as its type's initial value.
 bool ArrayContains(const ArrayValue& array, const ValueRecord& sought, Matcher matches) {
-    const std::span<const ValueRecord> elements = ElementsOf(array);
-    std::size_t index = 0;
-    return ItemsContain([&] { return index < elements.size() ? &elements[index++] : nullptr; }, sought,
-                        matches);
+    std::uint32_t index = 0;
+    return ItemsContain([&] { return index < array.count ? &GetArrayElement(array, index++) : nullptr; },
+                        sought, matches);
 }
 
 bool AssocContains(const AssocArrayValue& assoc, const ValueRecord& sought, Matcher matches) {

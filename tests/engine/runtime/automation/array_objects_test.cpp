@@ -136,6 +136,17 @@ TEST(FixedArrayObject, EnumeratesElementsThatWereNeverSetWithTheirTypesInitialVa
     EXPECT_EQ(shown, L"2 0;2 12;2 0;");
 }
 
+TEST(FixedArrayObject, FindsElementsThatWereNeverSetAsTheirTypesInitialValue) {
+    const ObjectPtr object = Wrap(TypedArray({{2, 1}}, TypeCode::Int16));
+    Put(*object, L"Item", Integer(2), Integer(12));
+    const auto holds = [&](const ValueRecord& sought) {
+        return ValueIsTrue(Call(*object, L"IsExistIn", sought));
+    };
+    EXPECT_TRUE(holds(String(L"0")));
+    EXPECT_TRUE(holds(Integer(12)));
+    EXPECT_FALSE(holds(String(L"1")));
+}
+
 TEST(DataObject, ShowsItsTextAndComesBackAsItsValue) {
     ValueHolder decimal = String(L"12345678901234567890123.5");
     ConvertValueToDecimalInPlace(decimal);

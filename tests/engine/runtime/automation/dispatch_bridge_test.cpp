@@ -187,6 +187,21 @@ TEST_F(DispatchBridge, LeavesUnchangedArgumentsAlone) {
     EXPECT_EQ(Show(Dispatch(object, L"Show", {untouched[3]}).result), L"8 {1:a 0:99}");
 }
 
+TEST_F(DispatchBridge, LeavesATypedArrayAloneWhenItsUnsetElementsAreOnlyRead) {
+    object.Define(L"ReadAll", [](CArgFrame& arguments, ValueRecord& result) {
+        const ArrayValue& array = ArrayOf(*arguments[0].reference.target);
+        std::wstring shown;
+        for (std::uint32_t index = 0; index < array.count; ++index)
+            shown += TextOf(GetArrayElement(array, index));
+        SetStringValue(result, shown);
+    });
+    UniqueVariant array = ValueToVariant(TypedArray({{2, 0}}, TypeCode::Int16));
+    const VARIANT before = array;
+    EXPECT_EQ(Show(Dispatch(object, L"ReadAll", {ByReference(array)}).result), L"8 00");
+    EXPECT_EQ(array.vt, before.vt);
+    EXPECT_EQ(array.pdispVal, before.pdispVal);
+}
+
 TEST_F(DispatchBridge, BorrowsTheCallersArrayOnlyForTheCall) {
     UniqueVariant array = IntegerArrayVariant(0, {1, 2});
     Dispatch(object, L"PutFirst", {ByReference(array)});

@@ -189,6 +189,14 @@ TEST(Array, ConvertsToAndFromNestedAssociativeArrays) {
     ArrayToAssoc(AssocOf(assoc), ArrayOf(source));
     EXPECT_EQ(Contents(assoc), L"{1:{-1:0 0:1} 2:{-1:2 0:3}}");
 
+    // An element of a typed array that was never set goes over as its type's initial value.
+    ValueHolder typed = TypedArray({{2, 1}}, TypeCode::Int16);
+    ValueHolder twelve = Integer(12);
+    StoreArrayElement(ArrayOf(typed), 1, twelve);
+    ValueHolder fromTyped = Assoc();
+    ArrayToAssoc(AssocOf(fromTyped), ArrayOf(typed));
+    EXPECT_EQ(Contents(fromTyped), L"{1:0 2:12}");
+
     ValueHolder target = TypedArray({{2, 1}, {3, -1}}, TypeCode::Int32);
     const auto assign = [&](const ValueRecord& from) {
         AssignArrayFromAssoc(ArrayOf(target), AssocOf(from));
