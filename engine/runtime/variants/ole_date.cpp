@@ -23,7 +23,7 @@ int DaysFromDayZero(DateValue date) {
     return (chrono::sys_days{day} - kDayZero).count();
 }
 
-// A time read as "10:30" has no second; it still means half past ten, so an absent field counts as zero.
+// A time read as "10時30分" has no second; it still means half past ten, so an absent field counts as zero.
 double FractionOfDay(TimeValue time) {
     time.hundredths = 0;
     return static_cast<double>(TimeToHundredths(time)) / kHundredthsPerDay;
