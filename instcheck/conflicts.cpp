@@ -28,11 +28,12 @@ bool ReadProductInfo(const wchar_t* productCode, const wchar_t* property, std::s
 }  // namespace
 
 std::optional<InstalledProduct> FindRelatedProductInRange(const wchar_t* upgradeCode, const wchar_t* lowest,
-                                                          const wchar_t* limit) {
+                                                          const wchar_t* limit, const wchar_t* passedOver) {
     if (!upgradeCode || !*upgradeCode) return std::nullopt;
     InstalledProduct product{};
     for (DWORD index = 0; MsiEnumRelatedProductsW(upgradeCode, 0, index, product.code) == ERROR_SUCCESS;
          ++index) {
+        if (passedOver && _wcsicmp(product.code, passedOver) == 0) continue;
         wchar_t version[kNameCapacity] = {};
         if (ReadProductInfo(product.code, L"VersionString", version) &&
             CompareVersionStrings(version, lowest) >= 0 && CompareVersionStrings(version, limit) < 0) {
@@ -45,8 +46,9 @@ std::optional<InstalledProduct> FindRelatedProductInRange(const wchar_t* upgrade
 
 std::optional<InstalledProduct> FindConflictingProduct(const wchar_t* ownProductCode) {
     for (const auto& range : kConflictingRanges) {
-        const auto product = FindRelatedProductInRange(range.upgradeCode, range.lowest, range.limit);
-        if (product && _wcsicmp(product->code, ownProductCode) != 0) return product;
+        const auto product =
+            FindRelatedProductInRange(range.upgradeCode, range.lowest, range.limit, ownProductCode);
+        if (product) return product;
     }
     return std::nullopt;
 }

@@ -140,6 +140,22 @@ TEST_F(InstallCheck, StopsBesideAConflictingProduct) {
     }
 }
 
+// The trial is installed again over itself, beside a product of its own line: its own entry must not hide the
+// other.
+TEST_F(InstallCheck, SeesAConflictBesideTheProductItself) {
+    std::vector<std::wstring> installed;
+    const classlib::ScopeExit uninstall([&] {
+        for (const auto& arguments : installed) test::RunProgram("msiexec", L"/x" + arguments);
+    });
+    for (const wchar_t* package : {L"trial_26.msi", L"retail_26.msi"}) {
+        installed.push_back(L" \"" + test::BuiltFile(package).native() + L"\" /qn");
+        ASSERT_EQ(test::RunProgram("msiexec", L"/i" + installed.back()).exitCode, 0u);
+    }
+    const std::wstring conflict = L"Rivo Retail";
+    Expect(kStop, {conflict + L"がインストールされています。\r\n" + conflict +
+                   L"を削除してから、Rivo Trialをインストールしてください。"});
+}
+
 TEST_F(InstallCheck, AnswersMinusOneAfterAnException) {
     constexpr int kNoUi = 2;
     int failures = 0;
