@@ -72,6 +72,57 @@ TEST(LikeMatcher, CopesWithManyStarsAndLongRuns) {
     EXPECT_EQ(Find(L"xyz" + literal, literal), "3-70004");
 }
 
+TEST(LikeMatcher, TreatsEveryStartInARunAlike) {
+    // A newline takes all the CRs it meets, so starts inside one run reach the same end, yet each start
+    // stands for itself. Under invisible controls, so does a start inside a run of them.
+    const struct {
+        const wchar_t* subject;
+        const wchar_t* pattern;
+        LikeOptions options;
+        std::uint32_t from;
+        bool backward;
+        const char* expected;
+    } kRows[] = {
+        {L"\r\r\r", L"\\n\\nx", 0, 0, false, "none"},
+        {L"\r\r\r\nx", L"\\n\\nx", 0, 0, false, "none"},
+        {L"\r\r\n\nx", L"\\n\\nx", 0, 0, false, "0-5"},
+        {L"x\r\r\n\r\ny", L"\\n\\ny", 0, 0, false, "1-7"},
+        {L"\r\r\ry", L"?\\ny", 0, 0, false, "0-4"},
+        {L"\r\r\ry", L"*\\n?x", 0, 0, false, "none"},
+        {L"\r\r\r\ny", L"*\\n?", 0, 2, false, "2-5"},
+        {L"\r\n\r", L"\\n$", 0, 0, false, "2-3"},
+        {L"\r\r\n\r\r\r\nx", L"\\n?\\nx", 0, 0, false, "0-8"},
+        {L"\r\r\r", L"\\n", 0, 3, true, "2-3"},
+        {L"\r\r\rx", L"\\nx", 0, 4, true, "2-4"},
+        {L"\r\r\r\r", L"\\n\\n", 0, 4, true, "none"},
+        {L"\r\r\n\r\r", L"\\n?\\n", 0, 5, true, "2-5"},
+
+        {L"a\t\t\tb", L"b", kLikeIgnoreControls, 3, true, "3-5"},
+        {L"a\t\t\tb", L"ab", kLikeIgnoreControls, 3, true, "0-5"},
+        {L"\t\t\t", L"x$", kLikeIgnoreControls, 3, true, "none"},
+        {L"x\t\t\t", L"x$", kLikeIgnoreControls, 4, true, "0-4"},
+        {L"a\t\tb\t\tc", L"?c", kLikeIgnoreControls, 7, true, "3-7"},
+        {L"\t\x01\ta\t", L"^a", kLikeIgnoreControls, 5, true, "0-4"},
+        {L"\t\ra\r\t", L"a?", kLikeIgnoreControls, 5, true, "none"},
+        {L"\t\t\ta\t\tb", L"a*b", kLikeIgnoreControls, 0, false, "0-7"},
+    };
+    for (const auto& row : kRows) {
+        const auto pattern = AllocLikePattern(row.pattern, row.options);
+        const auto find = row.backward ? FindLikeBackward : FindLikeForward;
+        EXPECT_EQ(Span(find(*pattern, row.subject, row.from)), row.expected) << "row " << &row - kRows;
+    }
+
+    const std::wstring crs(50'000, L'\r');
+    const auto twoNewlines = AllocLikePattern(L"\\n?\\nx", 0);
+    EXPECT_EQ(Span(FindLikeForward(*twoNewlines, crs + L'\n' + crs + L'x', 0)), "0-100002");
+    EXPECT_EQ(Span(FindLikeBackward(*twoNewlines, crs + L'\n' + crs + L'x', 100'002)), "50000-100002");
+    EXPECT_FALSE(FindLikeForward(*twoNewlines, crs + L'y', 0));
+    const std::wstring tabs(50'000, L'\t');
+    EXPECT_EQ(Span(FindLikeBackward(*AllocLikePattern(L"a?b", kLikeIgnoreControls),
+                                    L'a' + tabs + L'c' + tabs + L'b', 100'003)),
+              "0-100003");
+}
+
 /// Matches at one place by trying every length for every star, shortest first. 'N' stands for a newline.
 std::optional<std::uint32_t> Backtrack(std::wstring_view subject, std::uint32_t at,
                                        std::wstring_view pattern) {
