@@ -1,6 +1,8 @@
 #include "engine/values/pattern/like_matcher.h"
 
 #include <algorithm>
+#include <numeric>
+#include <vector>
 
 #include "syslayer/text/char_mapping.h"
 
@@ -25,12 +27,28 @@ bool StartsWith(Segments block, SegmentKind kind) {
     return !block.empty() && block.front().kind == kind;
 }
 
+std::uint32_t CountNewlines(Segments segments) {
+    return std::transform_reduce(
+        segments.begin(), segments.end(), std::uint32_t{0}, std::plus{},
+        [](const LikeSegment& segment) { return segment.kind == NewlineRun ? segment.count : 0; });
+}
+
+/// Every unit in [start, end) is a CR, and the one at end is not.
+struct CrRun {
+    std::uint32_t start = 0;
+    std::uint32_t end = 0;
+};
+
 class Matcher {
 public:
     Matcher(const CLikePattern& pattern, std::wstring_view subject)
-        : pattern_(pattern), subject_(subject), length_(subject.size()), options_(pattern.Options()) {}
+        : pattern_(pattern),
+          subject_(subject),
+          length_(subject.size()),
+          options_(pattern.Options()),
+          crRuns_(CountNewlines(pattern.Segments())) {}
 
-    std::optional<LikeMatch> Forward(std::uint32_t from) const {
+    std::optional<LikeMatch> Forward(std::uint32_t from) {
         Segments rest = pattern_.Segments();
         Segments block = FirstBlock(rest);
         std::optional<LikeMatch> match = FindFirst(block, from);
@@ -47,7 +65,7 @@ public:
 
     /// Packs the blocks against the end of the subject to learn the latest possible start, and then matches
     /// forward from there.
-    std::optional<LikeMatch> Backward(std::uint32_t from) const {
+    std::optional<LikeMatch> Backward(std::uint32_t from) {
         Segments rest = pattern_.Segments();
         for (std::uint32_t endLimit = length_;;) {
             const Segments block = LastBlock(rest);
@@ -62,7 +80,7 @@ public:
 
 private:
     /// The leftmost placement of a block at `from` or later.
-    std::optional<LikeMatch> FindFirst(Segments block, std::uint32_t from) const {
+    std::optional<LikeMatch> FindFirst(Segments block, std::uint32_t from) {
         if (StartsWith(block, EndAnchor)) from = length_;
         const std::uint32_t last = StartsWith(block, StartAnchor) ? 0 : length_;
         const bool skips = StartsWith(block, FirstLiteral);
@@ -81,11 +99,16 @@ private:
     }
 
     /// The rightmost start, at `from` or earlier, of a placement that ends by `endLimit`.
-    std::optional<std::uint32_t> FindLast(Segments block, std::uint32_t from, std::uint32_t endLimit) const {
+    std::optional<std::uint32_t> FindLast(Segments block, std::uint32_t from, std::uint32_t endLimit) {
         const bool skips = StartsWith(block, FirstLiteral);
         for (std::uint32_t start = StartsWith(block, StartAnchor) ? 0 : from;;) {
             std::uint32_t end = start;
             if (PlaceBlock(block, end) && end <= endLimit) return start;
+            // A block that is not anchored to the start begins by passing over invisible characters, so the
+            // other starts in this run of them would fail in the same way.
+            if (start < length_ && IsInvisibleToLike(subject_[start], options_)) {
+                while (start > 0 && IsInvisibleToLike(subject_[start - 1], options_)) --start;
+            }
             const std::uint32_t shift =
                 skips && start > 0 ? pattern_.SkipTable().backward[SkipKey(start - 1)] : 1;
             if (shift > start) return std::nullopt;
@@ -95,14 +118,15 @@ private:
 
     // Each Place function matches at the position and moves it behind what it matched.
 
-    bool PlaceBlock(Segments block, std::uint32_t& position) const {
+    bool PlaceBlock(Segments block, std::uint32_t& position) {
+        newlinesPlaced_ = 0;
         for (const LikeSegment& segment : block) {
             if (!PlaceSegment(segment, position)) return false;
         }
         return true;
     }
 
-    bool PlaceSegment(const LikeSegment& segment, std::uint32_t& position) const {
+    bool PlaceSegment(const LikeSegment& segment, std::uint32_t& position) {
         switch (segment.kind) {
             case Literal:
             case FirstLiteral: return PlaceLiteral(pattern_.Units(segment), position);
@@ -137,14 +161,31 @@ private:
     }
 
     /// A newline is a run of CR with or without an LF behind it, or an LF alone.
-    bool PlaceNewlines(std::uint32_t count, std::uint32_t& position) const {
+    bool PlaceNewlines(std::uint32_t count, std::uint32_t& position) {
         for (; count > 0; --count) {
             const std::uint32_t start = position;
-            while (position < length_ && subject_[position] == L'\r') ++position;
+            position = PassCarriageReturns(position, crRuns_[newlinesPlaced_++]);
             if (position < length_ && subject_[position] == L'\n') ++position;
             if (position == start) return false;
         }
         return true;
+    }
+
+    /// The end of the CRs from the position on. Each newline of the pattern remembers the last run it
+    /// crossed. As the start moves on, each newline moves one way only: it lands in that run or reaches it,
+    /// and so reads no run twice.
+    std::uint32_t PassCarriageReturns(std::uint32_t position, CrRun& seen) const {
+        if (seen.start <= position && position < seen.end) return seen.end;
+        const std::uint32_t start = position;
+        while (position < length_ && subject_[position] == L'\r') {
+            if (position == seen.start && seen.end > seen.start) {
+                position = seen.end;
+                break;
+            }
+            ++position;
+        }
+        if (position > start) seen = {start, position};
+        return position;
     }
 
     std::uint32_t SkipInvisible(std::uint32_t position) const {
@@ -161,6 +202,9 @@ private:
     const std::wstring_view subject_;
     const std::uint32_t length_;
     const LikeOptions options_;
+    /// One for each newline of the pattern, by its place in the block.
+    std::vector<CrRun> crRuns_;
+    std::uint32_t newlinesPlaced_ = 0;
 };
 
 }  // namespace

@@ -2,7 +2,10 @@
 //
 // A block that starts later never ends earlier. So if the rest of the pattern cannot follow a block's
 // leftmost placement, it cannot follow any other: each block is tried at most once at each position, however
-// many stars there are, and nothing recurses or allocates.
+// many stars there are, and nothing recurses. Nor do long runs cost more: each newline of the pattern
+// remembers the end of the run of CRs it last crossed, and a search tries at most one start in each run of
+// skipped controls. So a search takes time in proportion to the subject's length times the pattern's. Only a
+// pattern with newlines allocates, a note for each of them.
 #pragma once
 
 #include <cstdint>
