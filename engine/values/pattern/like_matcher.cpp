@@ -1,6 +1,7 @@
 #include "engine/values/pattern/like_matcher.h"
 
 #include <algorithm>
+#include <array>
 #include <numeric>
 #include <vector>
 
@@ -42,11 +43,11 @@ struct CrRun {
 class Matcher {
 public:
     Matcher(const CLikePattern& pattern, std::wstring_view subject)
-        : pattern_(pattern),
-          subject_(subject),
-          length_(subject.size()),
-          options_(pattern.Options()),
-          crRuns_(CountNewlines(pattern.Segments())) {}
+        : pattern_(pattern), subject_(subject), length_(subject.size()), options_(pattern.Options()) {
+        if (const std::uint32_t newlines = CountNewlines(pattern.Segments()); newlines > fewRuns_.size()) {
+            manyRuns_.resize(newlines);
+        }
+    }
 
     std::optional<LikeMatch> Forward(std::uint32_t from) {
         Segments rest = pattern_.Segments();
@@ -164,7 +165,7 @@ private:
     bool PlaceNewlines(std::uint32_t count, std::uint32_t& position) {
         for (; count > 0; --count) {
             const std::uint32_t start = position;
-            position = PassCarriageReturns(position, crRuns_[newlinesPlaced_++]);
+            position = PassCarriageReturns(position, RunOfNewline(newlinesPlaced_++));
             if (position < length_ && subject_[position] == L'\n') ++position;
             if (position == start) return false;
         }
@@ -175,6 +176,7 @@ private:
     /// crossed. As the start moves on, each newline moves one way only: it lands in that run or reaches it,
     /// and so reads no run twice.
     std::uint32_t PassCarriageReturns(std::uint32_t position, CrRun& seen) const {
+        if (position == length_ || subject_[position] != L'\r') return position;
         if (seen.start <= position && position < seen.end) return seen.end;
         const std::uint32_t start = position;
         while (position < length_ && subject_[position] == L'\r') {
@@ -184,8 +186,12 @@ private:
             }
             ++position;
         }
-        if (position > start) seen = {start, position};
+        seen = {start, position};
         return position;
+    }
+
+    CrRun& RunOfNewline(std::uint32_t index) {
+        return manyRuns_.empty() ? fewRuns_[index] : manyRuns_[index];
     }
 
     std::uint32_t SkipInvisible(std::uint32_t position) const {
@@ -202,8 +208,9 @@ private:
     const std::wstring_view subject_;
     const std::uint32_t length_;
     const LikeOptions options_;
-    /// One for each newline of the pattern, by its place in the block.
-    std::vector<CrRun> crRuns_;
+    /// One for each newline of the pattern, by its place in the block. Few patterns have more than a handful.
+    std::array<CrRun, 4> fewRuns_{};
+    std::vector<CrRun> manyRuns_;
     std::uint32_t newlinesPlaced_ = 0;
 };
 

@@ -92,6 +92,8 @@ TEST(LikeMatcher, TreatsEveryStartInARunAlike) {
         {L"\r\r\r\ny", L"*\\n?", 0, 2, false, "2-5"},
         {L"\r\n\r", L"\\n$", 0, 0, false, "2-3"},
         {L"\r\r\n\r\r\r\nx", L"\\n?\\nx", 0, 0, false, "0-8"},
+        {L"\r\r\n\r\n\n\r\r\r\n\rx", L"\\n\\n\\n\\n\\nx", 0, 0, false, "0-12"},
+        {L"\r\r\n\r\n\n\r\r\r\n\rx", L"\\n\\n\\n\\n\\nx", 0, 12, true, "2-12"},
         {L"\r\r\r", L"\\n", 0, 3, true, "2-3"},
         {L"\r\r\rx", L"\\nx", 0, 4, true, "2-4"},
         {L"\r\r\r\r", L"\\n\\n", 0, 4, true, "none"},
