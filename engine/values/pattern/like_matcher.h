@@ -5,7 +5,7 @@
 // many stars there are, and nothing recurses. Nor do long runs cost more: each newline of the pattern
 // remembers the end of the run of CRs it last crossed, and a search tries at most one start in each run of
 // skipped controls. So a search takes time in proportion to the subject's length times the pattern's. Only a
-// pattern with newlines allocates, a note for each of them.
+// pattern with more than a few newlines allocates, a note for each of them.
 #pragma once
 
 #include <cstdint>
