@@ -105,7 +105,8 @@ private:
         for (std::uint32_t start = StartsWith(block, StartAnchor) ? 0 : from;;) {
             std::uint32_t end = start;
             if (PlaceBlock(block, end) && end <= endLimit) return start;
-            // A block that is not anchored to the start begins by passing over invisible characters, so the
+            // A block that is not anchored to the start begins by passing over invisible characters (while
+            // controls are invisible, the pattern holds no newline, the one item that would not), so the
             // other starts in this run of them would fail in the same way.
             if (start < length_ && IsInvisibleToLike(subject_[start], options_)) {
                 while (start > 0 && IsInvisibleToLike(subject_[start - 1], options_)) --start;
