@@ -40,11 +40,13 @@ void WriteToFreed() {
     *block = 0;
 }
 
-/// Past the terminator, where the system's heap keeps its own check.
+/// Over the head of the next block of a heap of the system. The heap is the fault's own, so that no other
+/// thread's blocks, and no cache of freed ones, decide where the write lands.
 void OverrunSystemBlock() {
-    BSTR text = SysAllocStringLen(nullptr, 1);
-    std::fill_n(reinterpret_cast<volatile char*>(text), 16, 'x');
-    SysFreeString(text);
+    const HANDLE heap = HeapCreate(0, 0, 0);
+    auto* block = static_cast<volatile char*>(HeapAlloc(heap, 0, 8));
+    HeapAlloc(heap, 0, 8);
+    std::fill_n(block, 64, 'x');
 }
 
 void LeakWhenStarved() {
