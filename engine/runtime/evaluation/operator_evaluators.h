@@ -117,20 +117,23 @@ const Node* __fastcall EvaluateBinary(const Node& node, ValueRecord& out) {
     return cursor;
 }
 
-/// The truth of the operand at the cursor. A comparison, which most conditions are, takes no call.
+/// The truth of the operand at the cursor. A comparison, which most conditions are, takes no call, and
+/// neither does a NOT in front of another operand.
 [[gnu::always_inline]] inline bool EvaluateCondition(const Node*& cursor) {
-    const Node& condition = *cursor;
-    const NodeKind kind = condition.word.ExpressionKind();
+    const NodeKind kind = cursor->word.ExpressionKind();
     ValueHolder value;
     if (IsKindBetween(kind, NodeKind::Equal, NodeKind::Greater)) {
         ApplyBinary<Ordering>(cursor, value);
         return Satisfies(kind, value.int32);
     }
+    const bool negated = kind == NodeKind::Not;
+    if (negated) cursor = compiler::Behind(*cursor);
+    const Node& operand = *cursor;
     EvaluateOperand(cursor, value);
     if (value.Is(TypeCode::Boolean)) [[likely]]
-        return value.int8 != 0;
-    MarkRunning(condition);
-    return !value.IsNil() && ValueIsTrue(value);
+        return (value.int8 != 0) != negated;
+    MarkRunning(operand);
+    return (!value.IsNil() && ValueIsTrue(value)) != negated;
 }
 
 template <void Operation(ValueRecord&)>

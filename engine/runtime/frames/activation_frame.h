@@ -36,6 +36,9 @@ public:
     enum class SlotArea { Arguments, Locals };
 
     ValueRecord& Slot(SlotArea area, std::uint32_t position) const {
+        const SlotRun& run = runs_[static_cast<int>(area)];
+        if (position < run.room) [[likely]]
+            return run.first[position];
         return EngineValueStack()[slotBases_[static_cast<int>(area)] + position];
     }
     ValueRecord& Argument(std::uint32_t position) const { return Slot(SlotArea::Arguments, position); }
@@ -43,11 +46,27 @@ public:
     ValueRecord& StaticLocal(std::uint32_t position) const { return procedure->staticValues[position]; }
 
 private:
+    /// The slots of an area that share the block of its first one, which are reached without the list of
+    /// blocks. A block never moves, so the address holds for the life of the frame.
+    struct SlotRun {
+        ValueRecord* first = nullptr;
+        std::uint32_t room = 0;
+    };
+
     std::uint32_t& LocalsBase() { return slotBases_[static_cast<int>(SlotArea::Locals)]; }
+
+    static SlotRun RunFrom(std::uint32_t base) {
+        const ValueStack& stack = EngineValueStack();
+        if (base >= stack.capacity) return {};
+        return {&stack[base], ValueStack::kBlockSlots - base % ValueStack::kBlockSlots};
+    }
 
     void EnterFrame() {
         CheckStackLimit();
         LocalsBase() = ReserveValueSlots(EngineValueStack(), procedure ? procedure->LocalCount() : 0);
+        runs_[static_cast<int>(SlotArea::Arguments)] =
+            RunFrom(slotBases_[static_cast<int>(SlotArea::Arguments)]);
+        runs_[static_cast<int>(SlotArea::Locals)] = RunFrom(LocalsBase());
         RunningCode().frame = this;
     }
 
@@ -57,6 +76,7 @@ private:
     }
 
     std::uint32_t slotBases_[2];
+    SlotRun runs_[2];
 
 public:
     const compiler::BodyHeader* const procedure;

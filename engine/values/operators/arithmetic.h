@@ -63,6 +63,10 @@ template <ArithmeticOperator Op>
     return PairIndex(left.type, right.type) == PairIndex(kInt32Type, kInt32Type);
 }
 
+[[gnu::always_inline]] inline bool AreBothReal8(const ValueRecord& left, const ValueRecord& right) {
+    return PairIndex(left.type, right.type) == PairIndex(kReal8Type, kReal8Type);
+}
+
 /// Reads an integer(4) or a real(8) as a real. False for any other type.
 [[gnu::always_inline]] inline bool TryReadReal8(const ValueRecord& value, double& real) {
     if (value.Is(TypeCode::Real8)) {
@@ -81,6 +85,10 @@ template <ArithmeticOperator Op>
                                                       const ValueRecord& right) {
     if (AreBothInt32(left, right)) [[likely]] {
         CombineInt32<Op>(out, left.int32, right.int32);
+        return true;
+    }
+    if (AreBothReal8(left, right)) {
+        out.SetReal8(Combine<Op>(left.real8, right.real8));
         return true;
     }
     double a, b;

@@ -54,6 +54,10 @@ inline std::int32_t CompareRealsApprox(double x, double y) {
         order = OrderOf(left.int32, right.int32);
         return true;
     }
+    if (AreBothReal8(left, right)) {
+        order = CompareRealsApprox(left.real8, right.real8);
+        return true;
+    }
     double a, b;
     if (!TryReadReal8(left, a) || !TryReadReal8(right, b)) return false;
     order = CompareRealsApprox(a, b);
