@@ -120,19 +120,20 @@ const Node* __fastcall EvaluateBinary(const Node& node, ValueRecord& out) {
 /// The truth of the operand at the cursor. A comparison, which most conditions are, takes no call, and
 /// neither does a NOT in front of another operand.
 [[gnu::always_inline]] inline bool EvaluateCondition(const Node*& cursor) {
-    const NodeKind kind = cursor->word.ExpressionKind();
+    // A failure to find the truth is placed at the condition, the NOT included, as the NOT itself places it.
+    const Node& condition = *cursor;
+    const NodeKind kind = condition.word.ExpressionKind();
     ValueHolder value;
     if (IsKindBetween(kind, NodeKind::Equal, NodeKind::Greater)) {
         ApplyBinary<Ordering>(cursor, value);
         return Satisfies(kind, value.int32);
     }
     const bool negated = kind == NodeKind::Not;
-    if (negated) cursor = compiler::Behind(*cursor);
-    const Node& operand = *cursor;
+    if (negated) cursor = compiler::Behind(condition);
     EvaluateOperand(cursor, value);
     if (value.Is(TypeCode::Boolean)) [[likely]]
         return (value.int8 != 0) != negated;
-    MarkRunning(operand);
+    MarkRunning(condition);
     return (!value.IsNil() && ValueIsTrue(value)) != negated;
 }
 
